@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Controls.h"
+#include "WindowDescription.h"
+
+#include <QString>
+
+// Where an asset is built into the program.
+QString assetPath(PictureAsset asset);
+
+// Decodes a picture file; a file that cannot be read or decoded gives the
+// empty picture, which shows nothing.
+Picture decodePicture(const QString& path);

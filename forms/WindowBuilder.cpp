@@ -1,0 +1,226 @@
+#include "WindowBuilder.h"
+
+#include "Controls.h"
+#include "Pictures.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+int pixels(std::int32_t twips)
+{
+    return twips / twipsPerPixel;
+}
+
+QRect rectOf(const ControlDescription& control)
+{
+    return {pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height)};
+}
+
+Qt::Alignment horizontal(Alignment alignment)
+{
+    return alignment == Alignment::AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+void setColor(QWidget& widget, QPalette::ColorRole role, std::optional<ColorRef> color)
+{
+    if (!color)
+        return;
+    QPalette palette = widget.palette();
+    palette.setColor(role, toQColor(*color));
+    widget.setPalette(palette);
+}
+
+// Controls without a font of their own show in the window's.
+void setFont(QWidget& widget, const ControlDescription& control)
+{
+    if (control.font)
+        widget.setFont(toQFont(*control.font));
+}
+
+QWidget* makeLabel(QWidget& window, const ControlDescription& control)
+{
+    auto* label = new Label(&window);
+    label->setGeometry(rectOf(control));
+    // A label is opaque: without a colour of its own it takes the button face.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    label->setPalette(palette);
+    setColor(*label, QPalette::Window, control.backColor);
+    setColor(*label, QPalette::WindowText, control.foreColor);
+    setFont(*label, control);
+    label->setAlignment(Qt::AlignTop | horizontal(control.alignment));
+    label->setText(toQString(control.text));
+    return label;
+}
+
+QWidget* makeTextBox(QWidget& window, const ControlDescription& control)
+{
+    QWidget* box = nullptr;
+    if (control.multiLine) {
+        auto* lines = new MultiLineTextBox(&window);
+        QString text = toQString(control.text);
+        lines->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        box = lines;
+    } else {
+        auto* line = new TextBox(&window);
+        line->setAlignment(Qt::AlignTop | horizontal(control.alignment));
+        line->setText(toQString(control.text));
+        box = line;
+    }
+    box->setGeometry(rectOf(control));
+    setColor(*box, QPalette::Base, control.backColor);
+    setColor(*box, QPalette::Text, control.foreColor);
+    setFont(*box, control);
+    if (!control.visible)
+        box->setFocusPolicy(Qt::NoFocus);
+    else if (!control.tabStop)
+        box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+QWidget* makeButton(QWidget& window, const ControlDescription& control)
+{
+    auto* button = new CommandButton(&window);
+    button->setGeometry(rectOf(control));
+    setColor(*button, QPalette::Button, control.backColor);
+    setFont(*button, control);
+    button->setText(toQString(control.text));
+    return button;
+}
+
+QWidget* makeLine(QWidget& window, const ControlDescription& control)
+{
+    auto* line = new Line(&window);
+    line->setSegment({pixels(control.x1), pixels(control.y1)}, {pixels(control.x2), pixels(control.y2)},
+                     control.borderWidth);
+    line->setColor(control.borderColor ? toQColor(*control.borderColor) : window.palette().color(QPalette::WindowText));
+    return line;
+}
+
+QWidget* makeImage(QWidget& window, const ControlDescription& control, std::map<PictureAsset, Picture>& decoded)
+{
+    auto* image = new Image(&window);
+    image->setGeometry(rectOf(control));
+    if (control.picture != PictureAsset::None) {
+        // Images that name the same asset share one decoded picture.
+        auto found = decoded.find(control.picture);
+        if (found == decoded.end())
+            found = decoded.emplace(control.picture, decodePicture(assetPath(control.picture))).first;
+        image->setPicture(found->second);
+    }
+    return image;
+}
+
+QString nameOf(const ControlDescription& control)
+{
+    return QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size()));
+}
+
+bool liesInFront(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::CommandButton;
+}
+
+struct Built {
+    const ControlDescription* description;
+    QWidget* widget;
+};
+
+// Text boxes and buttons lie above labels, images and lines; within each
+// group an earlier control lies above a later one.
+void stack(const std::vector<Built>& built)
+{
+    for (bool front : {false, true}) {
+        for (auto it = built.rbegin(); it != built.rend(); ++it) {
+            if (liesInFront(it->description->kind) == front)
+                it->widget->raise();
+        }
+    }
+}
+
+// Tab follows TabIndex over the text boxes and buttons; a box without a tab
+// stop keeps its place so that Tab from it goes on to the next one.
+QWidget* orderTabs(std::vector<Built> built)
+{
+    std::erase_if(built, [](const Built& b) { return !liesInFront(b.description->kind) || !b.description->visible; });
+    std::sort(built.begin(), built.end(),
+              [](const Built& x, const Built& y) { return x.description->tabIndex < y.description->tabIndex; });
+    for (std::size_t i = 1; i < built.size(); ++i)
+        QWidget::setTabOrder(built[i - 1].widget, built[i].widget);
+    const auto first = std::find_if(built.begin(), built.end(),
+                                    [](const Built& b) { return b.widget->focusPolicy() & Qt::TabFocus; });
+    return first == built.end() ? nullptr : first->widget;
+}
+
+} // namespace
+
+QString toQString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+QFont toQFont(const FontDescription& font)
+{
+    QFont qfont(toQString(font.name));
+    qfont.setPixelSize(qRound(font.size * 96.0 / 72.0));
+    qfont.setWeight(static_cast<QFont::Weight>(font.weight));
+    qfont.setItalic(font.italic);
+    return qfont;
+}
+
+QWidget* buildWindow(QWidget& window, const WindowDescription& description, Clock& clock)
+{
+    window.setWindowTitle(toQString(description.caption));
+    if (description.backColor) {
+        setColor(window, QPalette::Window, description.backColor);
+        window.setAutoFillBackground(true);
+    }
+    if (description.font)
+        window.setFont(toQFont(*description.font));
+    const QRect client(pixels(description.clientLeft), pixels(description.clientTop),
+                       pixels(description.clientWidth), pixels(description.clientHeight));
+    window.setGeometry(client);
+    window.setFixedSize(client.size());
+
+    std::map<PictureAsset, Picture> decoded;
+    std::vector<Built> built;
+    for (const ControlDescription& control : description.controls) {
+        if (control.kind == ControlKind::Timer) {
+            auto* timer = new Timer(&window, clock, std::chrono::milliseconds(control.interval));
+            timer->setObjectName(nameOf(control));
+            timer->setEnabled(control.enabled);
+            continue;
+        }
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+        case ControlKind::Label:
+            widget = makeLabel(window, control);
+            break;
+        case ControlKind::TextBox:
+            widget = makeTextBox(window, control);
+            break;
+        case ControlKind::CommandButton:
+            widget = makeButton(window, control);
+            break;
+        case ControlKind::Line:
+            widget = makeLine(window, control);
+            break;
+        case ControlKind::Image:
+            widget = makeImage(window, control, decoded);
+            break;
+        case ControlKind::Timer:
+            break;
+        }
+        widget->setObjectName(nameOf(control));
+        widget->setVisible(control.visible);
+        built.push_back({&control, widget});
+    }
+    stack(built);
+    return orderTabs(std::move(built));
+}

@@ -1,0 +1,105 @@
+#include "Controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignTop | Qt::AlignLeft);
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignTop | Qt::AlignLeft);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WordWrap);
+    setTabChangesFocus(true);
+}
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+Image::Image(QWidget* parent) : QWidget(parent) {}
+
+void Image::setPicture(const Picture& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), picture_);
+}
+
+Line::Line(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::setSegment(QPoint from, QPoint to, int width)
+{
+    const int before = width / 2;
+    const QPoint topLeft(std::min(from.x(), to.x()) - before, std::min(from.y(), to.y()) - before);
+    const QPoint bottomRight(std::max(from.x(), to.x()) - before + width - 1,
+                             std::max(from.y(), to.y()) - before + width - 1);
+    setGeometry(QRect(topLeft, bottomRight));
+}
+
+void Line::setColor(QColor color)
+{
+    color_ = color;
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), color_);
+}
+
+Timer::Timer(QObject* parent, Clock& clock, std::chrono::milliseconds interval)
+    : QObject(parent), clock_(clock), interval_(interval)
+{
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (!enabled) {
+        schedule_.reset();
+    } else if (!schedule_ && interval_.count() > 0) {
+        schedule_ = clock_.Every(interval_, [this] {
+            if (handler_)
+                handler_();
+        });
+    }
+}

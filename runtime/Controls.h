@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+// The kinds of control a window is built from. Each is a plain Qt widget
+// with the few looks and events the drill needs; the window owns them as
+// Qt children.
+
+// An opaque rectangle with a caption from its top edge, wrapped between words
+// and clipped.
+class Label final : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+};
+
+// A single-line text box. Reports a click of the left mouse button.
+class TextBox final : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A text box of several lines: breaks at every line break, wraps at its width,
+// has no scroll bars, and Tab leaves it instead of typing a tab.
+class MultiLineTextBox final : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineTextBox(QWidget* parent);
+};
+
+// A push button with a coloured face; Enter presses it as Space does.
+class CommandButton final : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A decoded picture; copies share the pixels.
+using Picture = QPixmap;
+
+// A rectangle that shows its picture stretched to fill it, or nothing.
+class Image final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent);
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture picture_;
+};
+
+// A solid horizontal or vertical segment of a given thickness.
+class Line final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent);
+
+    // Ends in pixels; the thickness is centred on the segment and the ends
+    // reach out by half of it, so that the corners of a frame close.
+    void setSegment(QPoint from, QPoint to, int width);
+    void setColor(QColor color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_;
+};
+
+// An invisible periodic tick source.
+class Timer final : public QObject {
+    Q_OBJECT
+public:
+    Timer(QObject* parent, Clock& clock, std::chrono::milliseconds interval);
+
+    // Switching on a running timer keeps its phase.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return schedule_ != nullptr; }
+    std::chrono::milliseconds interval() const { return interval_; }
+    void onTick(std::function<void()> handler) { handler_ = std::move(handler); }
+
+private:
+    Clock& clock_;
+    std::chrono::milliseconds interval_;
+    std::function<void()> handler_;
+    std::unique_ptr<Clock::Schedule> schedule_;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Clock.h"
+#include "ColorRef.h"
+#include "Controls.h"
+#include "Window.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class FormRuntime;
+
+// How the runtime makes the one instance of a window class.
+struct WindowClass {
+    std::type_index type;
+    std::function<std::unique_ptr<Window>(FormRuntime&)> create;
+};
+
+template <class W>
+WindowClass windowClass()
+{
+    return {typeid(W), [](FormRuntime& runtime) { return std::make_unique<W>(runtime); }};
+}
+
+// The program's windows in order; the first is the start-up window.
+using WindowList = std::vector<WindowClass>;
+
+// The thin layer between the program and Qt: it owns the one set of windows,
+// makes each on first show, and calls the program's handlers one at a time.
+class FormRuntime {
+public:
+    // With real timers.
+    FormRuntime();
+    // With the given source of ticks, a virtual clock in tests.
+    explicit FormRuntime(Clock& clock);
+    ~FormRuntime();
+
+    FormRuntime(const FormRuntime&) = delete;
+    FormRuntime& operator=(const FormRuntime&) = delete;
+
+    // Shows the first window, runs the event loop and ends the process with it.
+    [[noreturn]] void Run(WindowList windows);
+    // Run without the event loop: takes the window list and shows the first window.
+    void Start(WindowList windows);
+
+    template <class W>
+    W& ShowWindow()
+    {
+        return static_cast<W&>(showWindow(typeid(W)));
+    }
+    void HideWindow(Window& window);
+    // Stops every timer, closes every window and ends the event loop with
+    // status 0; no handler runs after it.
+    void EndProgram();
+    bool HasEnded() const { return ended_; }
+
+    // The instance of a window class, or null while it has never been shown.
+    template <class W>
+    W* Instance() const
+    {
+        return static_cast<W*>(find(typeid(W)));
+    }
+
+    QString GetText(const TextBox& box) const;
+    void SetText(TextBox& box, const QString& text);
+    void GiveFocus(TextBox& box);
+    void SelectText(TextBox& box);
+    // The platform's alert sound.
+    void Alert();
+    QString GetCaption(const Label& label) const;
+    void SetCaption(Label& label, const QString& caption);
+    void SetBackColor(Label& label, ColorRef color);
+    Picture GetPicture(const Image& image) const;
+    void SetPicture(Image& image, const Picture& picture);
+    void ClearPicture(Image& image);
+    void SetEnabled(Timer& timer, bool enabled);
+
+    using Handler = std::function<void()>;
+    void OnClick(CommandButton& button, Handler handler);
+    void OnClick(TextBox& box, Handler handler);
+    void OnTick(Timer& timer, Handler handler);
+
+    Clock& clock() const { return clock_; }
+
+private:
+    Window& showWindow(std::type_index type);
+    Window* find(std::type_index type) const;
+    Handler guarded(Handler handler) const;
+
+    std::unique_ptr<Clock> ownClock_;
+    Clock& clock_;
+    WindowList classes_;
+    std::vector<std::unique_ptr<Window>> windows_;
+    bool ended_ = false;
+};
