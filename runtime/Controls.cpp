@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 Label::Label(QWidget* parent) : QLabel(parent)
 {
@@ -43,6 +45,21 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// The style draws the frame, the focus and the caption; the face between
+// them is filled with the button's own colour, a little darker while pressed.
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QColor face = palette().color(QPalette::Button);
+    if (option.state & QStyle::State_Sunken)
+        face = face.darker(115);
+    painter.fillRect(rect().adjusted(2, 2, -2, -2), face);
+    painter.drawControl(QStyle::CE_PushButtonLabel, option);
 }
 
 Image::Image(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Renders the six pictures from their SVG sources in source/ to the JPEG files
+# beside this script: baseline JFIF, YCbCr 4:2:0, with the density the windows
+# record (96 dpi for the exercise window, 300 dpi for the disc labels).
+set -eu
+cd "$(dirname "$0")"
+
+for tool in rsvg-convert convert-im6.q16; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install -y librsvg2-bin imagemagick" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# name, dots per inch; the pixel size is the one written in the SVG.
+render() {
+    rsvg-convert --background-color=white "source/$1.svg" -o "$work/$1.png"
+    convert-im6.q16 "$work/$1.png" -alpha off -strip -type TrueColor -interlace none \
+        -sampling-factor 2x2,1x1,1x1 -quality 90 -units PixelsPerInch -density "$2" "$1.jpg"
+}
+
+render PuppiesApart 96
+render PuppiesHugging 96
+render CarLightsDim 96
+render CarLightsBright 96
+render DiscLabel1 300
+render DiscLabel2 300

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "WindowList.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+// The whole program on a virtual clock: the exercise window is up, as at
+// start-up, and time moves only when a test advances it.
+class Program : public ::testing::Test {
+protected:
+    Program() { runtime.Start(programWindows()); }
+
+    Form1& form1() { return *runtime.Instance<Form1>(); }
+    Form2& form2() { return *runtime.Instance<Form2>(); }
+
+    void advance(int milliseconds) { clock.Advance(std::chrono::milliseconds(milliseconds)); }
+
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // Types text into the box character by character, as a pupil does;
+    // keyClicks would assert on Greek letters.
+    static void type(QWidget* box, const QString& text)
+    {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+
+    // A new attempt, then the answer typed into B.
+    void answer(const QString& second)
+    {
+        click(form1().Command2);
+        type(form1().B, second);
+    }
+
+    void check() { click(form1().Command1); }
+
+    // A new attempt answered and checked, rightly or wrongly.
+    void correctAnswer() { checkedAnswer(10); }
+    void wrongAnswer() { checkedAnswer(11); }
+
+    void checkedAnswer(int sum)
+    {
+        click(form1().Command2);
+        type(form1().B, QString::number(sum - form1().A->text().toInt()));
+        check();
+    }
+
+    Form2& toTitle()
+    {
+        click(form1().Command3);
+        return form2();
+    }
+
+    void toExercise() { click(form2().Command1); }
+
+    VirtualClock clock;
+    FormRuntime runtime{clock};
+};
+
+inline bool samePicture(const Picture& shown, const Picture& source)
+{
+    return !shown.isNull() && shown.cacheKey() == source.cacheKey();
+}
