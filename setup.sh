@@ -1,8 +1,14 @@
 # Shared by run.sh and test.sh: installs what the build needs, then builds.
 # Sourced, not run.
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libjpeg-dev
+# To build and run the program.
+packages=(cmake ninja-build g++ qt6-base-dev
           fonts-liberation2 fonts-urw-base35 fonts-dejavu-core)
+# To test it too: the sanitizer and fuzzing runtimes of clang, the picture
+# decoder the pictures are checked with, the desktop-entry validators and
+# the .deb tools.
+test_packages=(libgtest-dev libjpeg-dev clang libclang-rt-14-dev
+               desktop-file-utils appstream dpkg-dev)
 
 missing_packages() {
     local pkg

@@ -4,7 +4,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source ./setup.sh
 
-install_packages "${packages[@]}"
+install_packages "${packages[@]}" "${test_packages[@]}"
 configure build
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
+# with clang this tree also builds and runs the fuzzer.
+configure build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake --build build-sanitize
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

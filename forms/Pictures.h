@@ -9,5 +9,8 @@
 QString assetPath(PictureAsset asset);
 
 // Decodes a picture file; a file that cannot be read or decoded gives the
-// empty picture, which shows nothing.
-Picture decodePicture(const QString& path);
+// null pixmap, which shows nothing.
+QPixmap decodePicture(const QString& path);
+
+// An asset decoded, with what it shows.
+Picture loadPicture(PictureAsset asset);

@@ -111,7 +111,7 @@ QWidget* makeImage(QWidget& window, const ControlDescription& control, std::map<
         // Images that name the same asset share one decoded picture.
         auto found = decoded.find(control.picture);
         if (found == decoded.end())
-            found = decoded.emplace(control.picture, decodePicture(assetPath(control.picture))).first;
+            found = decoded.emplace(control.picture, loadPicture(control.picture)).first;
         image->setPicture(found->second);
     }
     return image;
@@ -176,7 +176,11 @@ QFont toQFont(const FontDescription& font)
 
 QWidget* buildWindow(QWidget& window, const WindowDescription& description, Clock& clock)
 {
-    window.setWindowTitle(toQString(description.caption));
+    // Qt fills an empty title bar with the program's name; a lone space keeps
+    // it looking empty, as designed.
+    const QString caption = toQString(description.caption);
+    window.setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    window.setAccessibleName(toQString(description.accessibleName));
     if (description.backColor) {
         setColor(window, QPalette::Window, description.backColor);
         window.setAutoFillBackground(true);
@@ -219,6 +223,10 @@ QWidget* buildWindow(QWidget& window, const WindowDescription& description, Cloc
         }
         widget->setObjectName(nameOf(control));
         widget->setVisible(control.visible);
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(toQString(control.accessibleName));
+        if (!control.accessibleDescription.empty())
+            widget->setAccessibleDescription(toQString(control.accessibleDescription));
         built.push_back({&control, widget});
     }
     stack(built);

@@ -59,6 +59,11 @@ struct ControlDescription {
 
     PictureAsset picture = PictureAsset::None;
     bool stretch = false;
+
+    // For screen readers, where a control's caption or text does not say
+    // what it is.
+    std::u16string_view accessibleName{};
+    std::u16string_view accessibleDescription{};
 };
 
 struct WindowDescription {
@@ -68,6 +73,7 @@ struct WindowDescription {
     std::int32_t clientLeft = 0, clientTop = 0, clientWidth = 0, clientHeight = 0;
     std::optional<FontDescription> font{};
     std::span<const ControlDescription> controls{};
+    std::u16string_view accessibleName{};
 };
 
 constexpr int twipsPerPixel = 15;

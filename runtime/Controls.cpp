@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,6 +68,7 @@ Image::Image(QWidget* parent) : QWidget(parent) {}
 void Image::setPicture(const Picture& picture)
 {
     picture_ = picture;
+    setAccessibleDescription(picture.description());
     update();
 }
 
@@ -76,7 +78,7 @@ void Image::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture_);
+    painter.drawPixmap(rect(), picture_.pixels());
 }
 
 Line::Line(QWidget* parent) : QWidget(parent)
@@ -102,6 +104,24 @@ void Line::setColor(QColor color)
 void Line::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), color_);
+}
+
+namespace {
+
+QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("Image"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (className == QLatin1String("Line"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles()
+{
+    QAccessible::installFactory(accessibleControl);
 }
 
 Timer::Timer(QObject* parent, Clock& clock, std::chrono::milliseconds interval)

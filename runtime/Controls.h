@@ -57,8 +57,25 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A decoded picture; copies share the pixels.
-using Picture = QPixmap;
+// A decoded picture with what it shows in words, for screen readers.
+// Copies share the pixels.
+class Picture {
+public:
+    Picture() = default;
+    Picture(QPixmap pixels, QString description)
+        : pixels_(std::move(pixels)), description_(std::move(description))
+    {
+    }
+
+    const QPixmap& pixels() const { return pixels_; }
+    const QString& description() const { return description_; }
+    bool isNull() const { return pixels_.isNull(); }
+    qint64 cacheKey() const { return pixels_.cacheKey(); }
+
+private:
+    QPixmap pixels_;
+    QString description_;
+};
 
 // A rectangle that shows its picture stretched to fill it, or nothing.
 class Image final : public QWidget {
@@ -93,6 +110,9 @@ protected:
 private:
     QColor color_;
 };
+
+// Tells screen readers that images are pictures and lines only draw.
+void installAccessibleRoles();
 
 // An invisible periodic tick source.
 class Timer final : public QObject {

@@ -18,16 +18,22 @@ void substituteDesignFonts()
     QFont::insertSubstitutions("Monotype Corsiva", {"Z003", "DejaVu Serif"});
 }
 
+void prepareToolkit()
+{
+    substituteDesignFonts();
+    installAccessibleRoles();
+}
+
 } // namespace
 
 FormRuntime::FormRuntime() : ownClock_(std::make_unique<QtClock>()), clock_(*ownClock_)
 {
-    substituteDesignFonts();
+    prepareToolkit();
 }
 
 FormRuntime::FormRuntime(Clock& clock) : clock_(clock)
 {
-    substituteDesignFonts();
+    prepareToolkit();
 }
 
 FormRuntime::~FormRuntime() = default;
@@ -70,7 +76,8 @@ Window& FormRuntime::showWindow(std::type_index type)
 Window* FormRuntime::find(std::type_index type) const
 {
     for (const auto& window : windows_) {
-        if (std::type_index(typeid(*window)) == type)
+        const Window& instance = *window;
+        if (std::type_index(typeid(instance)) == type)
             return window.get();
     }
     return nullptr;

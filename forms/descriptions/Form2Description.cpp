@@ -25,7 +25,8 @@ constexpr ColorRef darkOrange = 0x000040C0;
 constexpr ControlDescription controls[] = {
     {.name = "Timer2", .kind = Timer, .interval = 2000, .enabled = true},
     {.name = "Text4", .kind = TextBox, .left = 2760, .top = 7200, .width = 4575, .height = 615,
-     .backColor = darkBlue, .foreColor = yellow, .font = palatino14Bold, .alignment = AlignCenter, .tabIndex = 5},
+     .backColor = darkBlue, .foreColor = yellow, .font = palatino14Bold, .alignment = AlignCenter, .tabIndex = 5,
+     .accessibleName = u"Μήνυμα"},
     {.name = "Text3", .kind = TextBox, .left = 7680, .top = 7560, .width = 2415, .height = 615,
      .alignment = AlignLeft, .text = u"www.example.org", .visible = false, .tabIndex = 4},
     {.name = "Text2", .kind = TextBox, .left = 240, .top = 7440, .width = 1815, .height = 615,
@@ -39,7 +40,8 @@ constexpr ControlDescription controls[] = {
     {.name = "Line3", .kind = Line, .x1 = 2640, .y1 = 6600, .x2 = 2640, .y2 = 2520, .borderColor = darkOrange, .borderWidth = 3},
     {.name = "Line2", .kind = Line, .x1 = 7680, .y1 = 2520, .x2 = 7680, .y2 = 6600, .borderColor = darkOrange, .borderWidth = 3},
     {.name = "Line1", .kind = Line, .x1 = 2640, .y1 = 2520, .x2 = 7680, .y2 = 2520, .borderColor = darkOrange, .borderWidth = 3},
-    {.name = "c", .kind = Image, .left = 2640, .top = 2520, .width = 5055, .height = 4095, .stretch = true},
+    {.name = "c", .kind = Image, .left = 2640, .top = 2520, .width = 5055, .height = 4095, .stretch = true,
+     .accessibleName = u"Εικόνα του τίτλου"},
     {.name = "b", .kind = Image, .left = 7920, .top = 3360, .width = 2295, .height = 1935,
      .visible = false, .picture = DiscLabel2, .stretch = true},
     {.name = "a", .kind = Image, .left = 120, .top = 3360, .width = 2535, .height = 1815,
@@ -60,4 +62,5 @@ const WindowDescription form2Description{
     .clientWidth = 10500,
     .clientHeight = 8415,
     .controls = controls,
+    .accessibleName = u"Talvoren",
 };

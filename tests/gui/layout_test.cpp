@@ -52,7 +52,7 @@ using Layout = Program;
 TEST_F(Layout, WindowsHaveTheirDesignedClientSizeTitleAndFixedFrame)
 {
     EXPECT_EQ(form1().size(), QSize(685, 535));
-    EXPECT_EQ(form1().windowTitle(), "");
+    EXPECT_EQ(form1().windowTitle().trimmed(), "");
     EXPECT_EQ(form1().minimumSize(), form1().maximumSize());
     Form2& title = toTitle();
     EXPECT_EQ(title.size(), QSize(700, 561));
