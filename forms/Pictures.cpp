@@ -2,25 +2,39 @@
 
 #include <QImageReader>
 
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct AssetFile {
+    PictureAsset asset;
+    const char* path;
+    const char16_t* description;
+};
+
+constexpr std::array<AssetFile, 6> assetFiles{{
+    {PictureAsset::PuppiesApart, ":/assets/PuppiesApart.jpg", u"Δύο κουτάβια κάθονται το ένα απέναντι στο άλλο"},
+    {PictureAsset::PuppiesHugging, ":/assets/PuppiesHugging.jpg", u"Δύο κουτάβια αγκαλιάζονται"},
+    {PictureAsset::CarLightsDim, ":/assets/CarLightsDim.jpg", u"Κόκκινο αυτοκίνητο με σβηστά φώτα"},
+    {PictureAsset::CarLightsBright, ":/assets/CarLightsBright.jpg", u"Κόκκινο αυτοκίνητο με αναμμένα φώτα"},
+    {PictureAsset::DiscLabel1, ":/assets/DiscLabel1.jpg", u"Ετικέτα δίσκου με μηλιά και ουράνιο τόξο"},
+    {PictureAsset::DiscLabel2, ":/assets/DiscLabel2.jpg", u"Ετικέτα δίσκου με πύραυλο και πλανήτη"},
+}};
+
+const AssetFile* fileOf(PictureAsset asset)
+{
+    const auto found = std::find_if(assetFiles.begin(), assetFiles.end(),
+                                    [asset](const AssetFile& file) { return file.asset == asset; });
+    return found == assetFiles.end() ? nullptr : &*found;
+}
+
+} // namespace
+
 QString assetPath(PictureAsset asset)
 {
-    switch (asset) {
-    case PictureAsset::None:
-        break;
-    case PictureAsset::PuppiesApart:
-        return QStringLiteral(":/assets/PuppiesApart.jpg");
-    case PictureAsset::PuppiesHugging:
-        return QStringLiteral(":/assets/PuppiesHugging.jpg");
-    case PictureAsset::CarLightsDim:
-        return QStringLiteral(":/assets/CarLightsDim.jpg");
-    case PictureAsset::CarLightsBright:
-        return QStringLiteral(":/assets/CarLightsBright.jpg");
-    case PictureAsset::DiscLabel1:
-        return QStringLiteral(":/assets/DiscLabel1.jpg");
-    case PictureAsset::DiscLabel2:
-        return QStringLiteral(":/assets/DiscLabel2.jpg");
-    }
-    return {};
+    const AssetFile* file = fileOf(asset);
+    return file ? QString::fromLatin1(file->path) : QString();
 }
 
 QPixmap decodePicture(const QString& path)
@@ -32,35 +46,13 @@ QPixmap decodePicture(const QString& path)
     return QPixmap::fromImage(image);
 }
 
-namespace {
-
-QString descriptionOf(PictureAsset asset)
-{
-    switch (asset) {
-    case PictureAsset::None:
-        break;
-    case PictureAsset::PuppiesApart:
-        return QStringLiteral("Δύο κουτάβια κάθονται το ένα απέναντι στο άλλο");
-    case PictureAsset::PuppiesHugging:
-        return QStringLiteral("Δύο κουτάβια αγκαλιάζονται");
-    case PictureAsset::CarLightsDim:
-        return QStringLiteral("Κόκκινο αυτοκίνητο με σβηστά φώτα");
-    case PictureAsset::CarLightsBright:
-        return QStringLiteral("Κόκκινο αυτοκίνητο με αναμμένα φώτα");
-    case PictureAsset::DiscLabel1:
-        return QStringLiteral("Ετικέτα δίσκου με μηλιά και ουράνιο τόξο");
-    case PictureAsset::DiscLabel2:
-        return QStringLiteral("Ετικέτα δίσκου με πύραυλο και πλανήτη");
-    }
-    return {};
-}
-
-} // namespace
-
 Picture loadPicture(PictureAsset asset)
 {
-    QPixmap pixels = decodePicture(assetPath(asset));
+    const AssetFile* file = fileOf(asset);
+    if (!file)
+        return {};
+    QPixmap pixels = decodePicture(QString::fromLatin1(file->path));
     if (pixels.isNull())
         return {};
-    return {std::move(pixels), descriptionOf(asset)};
+    return {std::move(pixels), QString::fromUtf16(file->description)};
 }

@@ -1,3 +1,4 @@
+#include "Colors.h"
 #include "Descriptions.h"
 
 // The exercise window, control by control, in description order: earlier
@@ -8,6 +9,7 @@ namespace {
 using enum ControlKind;
 using enum Alignment;
 using enum PictureAsset;
+using namespace colors;
 
 constexpr FontDescription sansSerif8Bold{u"MS Sans Serif", 8.25, 700};
 constexpr FontDescription sansSerif10Bold{u"MS Sans Serif", 9.75, 700};
@@ -16,14 +18,6 @@ constexpr FontDescription sansSerif18Bold{u"MS Sans Serif", 18, 700};
 constexpr FontDescription sansSerif24{u"MS Sans Serif", 24, 400};
 constexpr FontDescription palatino24{u"Palatino Linotype", 24, 400};
 constexpr FontDescription corsiva18BoldItalic{u"Monotype Corsiva", 18, 700, true};
-
-constexpr ColorRef blue = 0x00FF0000;
-constexpr ColorRef red = 0x000000FF;
-constexpr ColorRef yellow = 0x0000FFFF;
-constexpr ColorRef lightYellow = 0x0080FFFF;
-constexpr ColorRef paleYellow = 0x00C0FFFF;
-constexpr ColorRef lightGreen = 0x0080FF80;
-constexpr ColorRef lightBlue = 0x00FFC0C0;
 
 constexpr std::u16string_view instructions =
     u"Οδηγίες: Κάνουμε κλικ στο κουμπί \"ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ\". Εμφανίζεται ο πρώτος προσθετέος.    \r\n"

@@ -1,3 +1,4 @@
+#include "Colors.h"
 #include "Descriptions.h"
 
 // The title window, control by control, in description order: earlier
@@ -8,19 +9,12 @@ namespace {
 using enum ControlKind;
 using enum Alignment;
 using enum PictureAsset;
+using namespace colors;
 
 constexpr FontDescription palatino10BoldItalic{u"Palatino Linotype", 9.75, 700, true};
 constexpr FontDescription palatino12BoldItalic{u"Palatino Linotype", 12, 700, true};
 constexpr FontDescription palatino14Bold{u"Palatino Linotype", 14.25, 700};
 constexpr FontDescription palatino16BoldItalic{u"Palatino Linotype", 15.75, 700, true};
-
-constexpr ColorRef darkBlue = 0x00C00000;
-constexpr ColorRef yellow = 0x0000FFFF;
-constexpr ColorRef lightYellow = 0x0080FFFF;
-constexpr ColorRef paleYellow = 0x00C0FFFF;
-constexpr ColorRef lightGreen = 0x0080FF80;
-constexpr ColorRef darkGreen = 0x00004000;
-constexpr ColorRef darkOrange = 0x000040C0;
 
 constexpr ControlDescription controls[] = {
     {.name = "Timer2", .kind = Timer, .interval = 2000, .enabled = true},

@@ -12,6 +12,18 @@ QColor background(const Label* label)
     return label->palette().color(QPalette::Window);
 }
 
+// The verdict area as a new attempt leaves it: neutral banner, no
+// pictures, both animations off.
+void expectNeutralVerdict(const Form1& f)
+{
+    EXPECT_EQ(f.l1->text(), "");
+    EXPECT_EQ(background(f.l1), QColor(0xFF, 0xFF, 0x80));
+    EXPECT_TRUE(f.Image3->picture().isNull());
+    EXPECT_TRUE(f.Image4->picture().isNull());
+    EXPECT_FALSE(f.Timer1->isEnabled());
+    EXPECT_FALSE(f.Timer3->isEnabled());
+}
+
 using ExerciseWindow = Program;
 
 TEST_F(ExerciseWindow, FirstViewIsEmptyAndNeutral)
@@ -22,12 +34,7 @@ TEST_F(ExerciseWindow, FirstViewIsEmptyAndNeutral)
     EXPECT_EQ(f.C->text(), "10");
     EXPECT_EQ(f.Text2->text(), "");
     EXPECT_EQ(f.Text3->text(), "");
-    EXPECT_EQ(f.l1->text(), "");
-    EXPECT_EQ(background(f.l1), QColor(0xFF, 0xFF, 0x80));
-    EXPECT_TRUE(f.Image3->picture().isNull());
-    EXPECT_TRUE(f.Image4->picture().isNull());
-    EXPECT_FALSE(f.Timer1->isEnabled());
-    EXPECT_FALSE(f.Timer3->isEnabled());
+    expectNeutralVerdict(f);
     EXPECT_TRUE(f.Timer2->isEnabled());
 }
 
@@ -81,12 +88,7 @@ TEST_F(ExerciseWindow, NewAttemptAfterACorrectCheckReturnsToNeutral)
     click(f.Command2);
     EXPECT_EQ(f.A->text(), "5");
     EXPECT_EQ(f.B->text(), "");
-    EXPECT_EQ(f.l1->text(), "");
-    EXPECT_EQ(background(f.l1), QColor(0xFF, 0xFF, 0x80));
-    EXPECT_TRUE(f.Image3->picture().isNull());
-    EXPECT_TRUE(f.Image4->picture().isNull());
-    EXPECT_FALSE(f.Timer1->isEnabled());
-    EXPECT_FALSE(f.Timer3->isEnabled());
+    expectNeutralVerdict(f);
     EXPECT_EQ(f.Text2->text(), "1");
     EXPECT_EQ(f.Text3->text(), "");
 }
