@@ -7,6 +7,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <limits>
+
 Label::Label(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -18,6 +20,8 @@ Label::Label(QWidget* parent) : QLabel(parent)
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // Qt would cut a text at 32767 characters; a text box here keeps whatever is typed or pasted.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)

@@ -124,6 +124,22 @@ TEST_F(ExerciseWindow, TheCheckJudgesTheBoxesAsTheyStand)
     }
 }
 
+// No box cuts a long text: the whole of it is read.
+TEST_F(ExerciseWindow, LongAnswersAreReadWhole)
+{
+    Form1& f = form1();
+    answer("");
+    f.B->insert(QString(99999, '0') + "2");
+    EXPECT_EQ(f.B->text().size(), 100000);
+    check();
+    EXPECT_EQ(f.Text2->text(), "1");
+
+    f.B->setText("2" + QString(99999, 'x'));
+    check();
+    EXPECT_EQ(f.Text2->text(), "1");
+    EXPECT_EQ(f.Text3->text(), "");
+}
+
 TEST_F(ExerciseWindow, ClickingInTheAnswerEmptiesItAndNothingElse)
 {
     Form1& f = form1();
