@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 source ./setup.sh
 
 install_packages "${packages[@]}"
-configure build
+configure build -DBUILD_TESTING=OFF
 cmake --build build --target talvoren
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

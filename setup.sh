@@ -5,10 +5,10 @@
 packages=(cmake ninja-build g++ qt6-base-dev
           fonts-liberation2 fonts-urw-base35 fonts-dejavu-core)
 # To test it too: the sanitizer and fuzzing runtimes of clang, the picture
-# decoder the pictures are checked with, the desktop-entry validators and
-# the .deb tools.
+# decoder the pictures are checked with, the desktop-entry validators, the
+# .deb tools and the benchmark library.
 test_packages=(libgtest-dev libjpeg-dev clang libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev)
+               desktop-file-utils appstream dpkg-dev libbenchmark-dev)
 
 missing_packages() {
     local pkg

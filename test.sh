@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 source ./setup.sh
 
 install_packages "${packages[@]}" "${test_packages[@]}"
-configure build
+configure build -DBUILD_TESTING=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -76,13 +77,23 @@ void Image::setPicture(const Picture& picture)
     update();
 }
 
+// Scaling a picture smoothly costs far more than drawing it, and a display
+// shows the same two pictures again and again: the scaled copies are kept in
+// Qt's pixmap cache.
 void Image::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull())
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture_.pixels());
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QString key = QStringLiteral("Image:%1:%2x%3").arg(picture_.cacheKey()).arg(pixels.width()).arg(pixels.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = picture_.pixels().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
+    }
+    scaled.setDevicePixelRatio(ratio);
+    QPainter(this).drawPixmap(0, 0, scaled);
 }
 
 Line::Line(QWidget* parent) : QWidget(parent)
