@@ -1,3 +1,5 @@
+// The main of the test programs that drive real widgets.
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
