@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Colors.h"
 #include "Descriptions.h"
 #include "Form2.h"
 
@@ -7,9 +8,10 @@ namespace {
 
 const QString correctCaption = QStringLiteral("Σ Ω Σ Τ Ο ");
 const QString wrongCaption = QStringLiteral("Λ Α Θ Ο Σ ");
-constexpr ColorRef neutralColor = 0x0080FFFF;
-constexpr ColorRef correctColor = 0x0000FF00;
-constexpr ColorRef wrongColor = 0x000000FF;
+// The banner's background: neutral, correct, wrong.
+constexpr ColorRef neutralColor = colors::lightYellow;
+constexpr ColorRef correctColor = colors::green;
+constexpr ColorRef wrongColor = colors::red;
 
 QString numberText(std::int16_t number)
 {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -50,8 +51,10 @@ void FormRuntime::Run(WindowList windows)
 
 void FormRuntime::Start(WindowList windows)
 {
-    // One look on every desktop, so the windows match their design.
+    // One look on every desktop, light whatever the desktop's theme, so the
+    // windows match their design.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
     classes_ = std::move(windows);
     showWindow(classes_.front().type);
 }

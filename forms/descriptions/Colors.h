@@ -7,6 +7,7 @@ namespace colors {
 constexpr ColorRef blue = 0x00FF0000;
 constexpr ColorRef darkBlue = 0x00C00000;
 constexpr ColorRef red = 0x000000FF;
+constexpr ColorRef green = 0x0000FF00;
 constexpr ColorRef yellow = 0x0000FFFF;
 constexpr ColorRef lightYellow = 0x0080FFFF;
 constexpr ColorRef paleYellow = 0x00C0FFFF;
