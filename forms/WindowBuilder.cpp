@@ -27,13 +27,17 @@ Qt::Alignment horizontal(Alignment alignment)
     return alignment == Alignment::AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-void setColor(QWidget& widget, QPalette::ColorRole role, std::optional<ColorRef> color)
+void setColor(QWidget& widget, QPalette::ColorRole role, QColor color)
 {
-    if (!color)
-        return;
     QPalette palette = widget.palette();
-    palette.setColor(role, toQColor(*color));
+    palette.setColor(role, color);
     widget.setPalette(palette);
+}
+
+// A described colour, or the one the widget has by default.
+QColor colorOr(std::optional<ColorRef> color, const QWidget& widget, QPalette::ColorRole role)
+{
+    return color ? toQColor(*color) : widget.palette().color(role);
 }
 
 // Controls without a font of their own show in the window's.
@@ -48,11 +52,8 @@ QWidget* makeLabel(QWidget& window, const ControlDescription& control)
     auto* label = new Label(&window);
     label->setGeometry(rectOf(control));
     // A label is opaque: without a colour of its own it takes the button face.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    label->setPalette(palette);
-    setColor(*label, QPalette::Window, control.backColor);
-    setColor(*label, QPalette::WindowText, control.foreColor);
+    setColor(*label, QPalette::Window, colorOr(control.backColor, *label, QPalette::Button));
+    setColor(*label, QPalette::WindowText, colorOr(control.foreColor, *label, QPalette::WindowText));
     setFont(*label, control);
     label->setAlignment(Qt::AlignTop | horizontal(control.alignment));
     label->setText(toQString(control.text));
@@ -74,8 +75,8 @@ QWidget* makeTextBox(QWidget& window, const ControlDescription& control)
         box = line;
     }
     box->setGeometry(rectOf(control));
-    setColor(*box, QPalette::Base, control.backColor);
-    setColor(*box, QPalette::Text, control.foreColor);
+    setColor(*box, QPalette::Base, colorOr(control.backColor, *box, QPalette::Base));
+    setColor(*box, QPalette::Text, colorOr(control.foreColor, *box, QPalette::Text));
     setFont(*box, control);
     if (!control.visible)
         box->setFocusPolicy(Qt::NoFocus);
@@ -88,7 +89,7 @@ QWidget* makeButton(QWidget& window, const ControlDescription& control)
 {
     auto* button = new CommandButton(&window);
     button->setGeometry(rectOf(control));
-    setColor(*button, QPalette::Button, control.backColor);
+    setColor(*button, QPalette::Button, colorOr(control.backColor, *button, QPalette::Button));
     setFont(*button, control);
     button->setText(toQString(control.text));
     return button;
@@ -99,7 +100,7 @@ QWidget* makeLine(QWidget& window, const ControlDescription& control)
     auto* line = new Line(&window);
     line->setSegment({pixels(control.x1), pixels(control.y1)}, {pixels(control.x2), pixels(control.y2)},
                      control.borderWidth);
-    line->setColor(control.borderColor ? toQColor(*control.borderColor) : window.palette().color(QPalette::WindowText));
+    line->setColor(colorOr(control.borderColor, window, QPalette::WindowText));
     return line;
 }
 
@@ -181,10 +182,8 @@ QWidget* buildWindow(QWidget& window, const WindowDescription& description, Cloc
     const QString caption = toQString(description.caption);
     window.setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
     window.setAccessibleName(toQString(description.accessibleName));
-    if (description.backColor) {
-        setColor(window, QPalette::Window, description.backColor);
-        window.setAutoFillBackground(true);
-    }
+    setColor(window, QPalette::Window, colorOr(description.backColor, window, QPalette::Window));
+    window.setAutoFillBackground(true);
     if (description.font)
         window.setFont(toQFont(*description.font));
     const QRect client(pixels(description.clientLeft), pixels(description.clientTop),
@@ -195,14 +194,15 @@ QWidget* buildWindow(QWidget& window, const WindowDescription& description, Cloc
     std::map<PictureAsset, Picture> decoded;
     std::vector<Built> built;
     for (const ControlDescription& control : description.controls) {
-        if (control.kind == ControlKind::Timer) {
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+        case ControlKind::Timer: {
+            // A timer is no widget: it only ticks.
             auto* timer = new Timer(&window, clock, std::chrono::milliseconds(control.interval));
             timer->setObjectName(nameOf(control));
             timer->setEnabled(control.enabled);
             continue;
         }
-        QWidget* widget = nullptr;
-        switch (control.kind) {
         case ControlKind::Label:
             widget = makeLabel(window, control);
             break;
@@ -217,8 +217,6 @@ QWidget* buildWindow(QWidget& window, const WindowDescription& description, Cloc
             break;
         case ControlKind::Image:
             widget = makeImage(window, control, decoded);
-            break;
-        case ControlKind::Timer:
             break;
         }
         widget->setObjectName(nameOf(control));
