@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ qt6-base-dev
 # To test it too: the sanitizer and fuzzing runtimes of clang, the picture
 # decoder the pictures are checked with, the desktop-entry validators, the
 # .deb tools and the benchmark library.
-test_packages=(libgtest-dev libjpeg-dev clang libclang-rt-14-dev
+test_packages=(libgtest-dev libjpeg-dev clang clang-format libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev libbenchmark-dev)
 
 missing_packages() {

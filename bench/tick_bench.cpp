@@ -1,5 +1,5 @@
 #include "FormRuntime.h"
-#include "WindowList.h"
+#include "Program.h"
 
 #include <QApplication>
 
@@ -46,8 +46,8 @@ int main(int argc, char* argv[])
 
     VirtualClock clock;
     FormRuntime runtime(clock);
-    runtime.Start(programWindows());
-    Form1& form1 = *runtime.Instance<Form1>();
+    runtime.start(programWindows());
+    Form1& form1 = *runtime.instance<Form1>();
     Form2& form2 = runtime.ShowWindow<Form2>();
     // Lay out and paint both windows once, so that no measured repaint is a first.
     QApplication::processEvents();

@@ -1,9 +1,6 @@
 #include "CorrectAnswer.h"
 #include "FormRuntime.h"
-#include "WindowList.h"
-
-#include <QApplication>
-#include <QTimer>
+#include "Program.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,22 +36,15 @@ void report(const std::vector<std::chrono::steady_clock::time_point>& ticks)
 
 } // namespace
 
-// The program on real timers, answered rightly; the strip's tick handler is
-// wrapped to note when each tick arrives.
+// The program on real timers, started as its entry starts it and answered
+// rightly; a second connection to the strip's timer notes when each tick arrives.
 int main(int, char* argv[])
 {
-    int argc = 1;
-    char* args[] = {argv[0], nullptr};
-    QApplication application(argc, args);
-    QApplication::setApplicationName(QStringLiteral("talvoren"));
-
-    FormRuntime runtime;
     std::vector<std::chrono::steady_clock::time_point> ticks;
-    QTimer::singleShot(0, [&runtime, &ticks] {
-        Form1& form1 = *runtime.Instance<Form1>();
-        runtime.OnTick(*form1.Timer3, [&runtime, &ticks, &form1] {
+    return runProgram(argv[0], [&ticks](FormRuntime& runtime) {
+        Form1& form1 = *runtime.instance<Form1>();
+        QObject::connect(form1.Timer3, &Timer::timeout, [&runtime, &ticks] {
             ticks.push_back(std::chrono::steady_clock::now());
-            form1.Timer3_Timer();
             if (ticks.size() == intervalCount + 1) {
                 report(ticks);
                 runtime.EndProgram();
@@ -62,5 +52,4 @@ int main(int, char* argv[])
         });
         answerCorrectly(runtime, form1);
     });
-    runtime.Run(programWindows());
 }

@@ -6,42 +6,40 @@
 
 namespace {
 
-constexpr std::array<std::int16_t, 12> kFirstAddends = {8, 5, 3, 9, 1, 4, 0, 6, 2, 7, 10, 4};
+constexpr std::array<std::int16_t, 12> firstAddendTable = {8, 5, 3, 9, 1, 4, 0, 6, 2, 7, 10, 4};
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int16_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int16_t>::max();
+constexpr std::int32_t lowest = std::numeric_limits<std::int16_t>::min();
+constexpr std::int32_t highest = std::numeric_limits<std::int16_t>::max();
 
-bool IsBlank(char16_t c)
+bool isBlank(char16_t c)
 {
     return c == u' ' || c == u'\t';
 }
 
-bool IsDigit(char16_t c)
+bool isDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-DrillResult<std::int16_t> Increment(std::int16_t& tally)
+DrillResult<std::int16_t> increment(std::int16_t& tally)
 {
-    if (tally == kMax) {
-        return DrillResult<std::int16_t>::Failure(DrillFailure::TallyFull);
-    }
+    if (tally == highest)
+        return DrillResult<std::int16_t>::fromFailure(DrillFailure::TallyFull);
     ++tally;
-    return DrillResult<std::int16_t>::Success(tally);
+    return DrillResult<std::int16_t>::fromValue(tally);
 }
 
 } // namespace
 
 void Drill::FillFirstAddends()
 {
-    firstAddends_ = kFirstAddends;
+    firstAddends_ = firstAddendTable;
 }
 
 std::int16_t Drill::NextFirstAddend()
 {
-    if (exerciseNumber_ == static_cast<std::int16_t>(firstAddends_.size())) {
+    if (exerciseNumber_ == static_cast<std::int16_t>(firstAddends_.size()))
         exerciseNumber_ = 0;
-    }
     ++exerciseNumber_;
     return firstAddends_[static_cast<std::size_t>(exerciseNumber_ - 1)];
 }
@@ -53,33 +51,29 @@ DrillResult<Verdict> Drill::CheckAnswer(std::u16string_view firstAddendText,
     using Result = DrillResult<Verdict>;
 
     const auto second = NumberFromText(secondAddendText);
-    if (!second) {
-        return Result::Failure(DrillFailure::SecondAddendUnreadable);
-    }
+    if (!second)
+        return Result::fromFailure(DrillFailure::SecondAddendUnreadable);
     const auto first = NumberFromText(firstAddendText);
-    if (!first) {
-        return Result::Failure(DrillFailure::FirstAddendUnreadable);
-    }
+    if (!first)
+        return Result::fromFailure(DrillFailure::FirstAddendUnreadable);
     // Summed in 32 bits so an overflow is reported instead of wrapping.
     const std::int32_t sum = std::int32_t{*second} + std::int32_t{*first};
-    if (sum < kMin || sum > kMax) {
-        return Result::Failure(DrillFailure::SumOutOfRange);
-    }
+    if (sum < lowest || sum > highest)
+        return Result::fromFailure(DrillFailure::SumOutOfRange);
     const auto target = NumberFromText(targetText);
-    if (!target) {
-        return Result::Failure(DrillFailure::TargetUnreadable);
-    }
-    return Result::Success(sum == *target ? Verdict::Correct : Verdict::Wrong);
+    if (!target)
+        return Result::fromFailure(DrillFailure::TargetUnreadable);
+    return Result::fromValue(sum == *target ? Verdict::Correct : Verdict::Wrong);
 }
 
 DrillResult<std::int16_t> Drill::RecordCorrect()
 {
-    return Increment(correctCount_);
+    return increment(correctCount_);
 }
 
 DrillResult<std::int16_t> Drill::RecordWrong()
 {
-    return Increment(wrongCount_);
+    return increment(wrongCount_);
 }
 
 std::u16string Drill::NumberToText(std::int16_t value)
@@ -91,9 +85,8 @@ std::u16string Drill::NumberToText(std::int16_t value)
         digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
         magnitude /= 10;
     } while (magnitude != 0);
-    if (value < 0) {
+    if (value < 0)
         digits.insert(digits.begin(), u'-');
-    }
     return digits;
 }
 
@@ -102,9 +95,8 @@ std::optional<std::int16_t> Drill::NumberFromText(std::u16string_view text)
     std::size_t i = 0;
     const std::size_t end = text.size();
 
-    while (i < end && IsBlank(text[i])) {
+    while (i < end && isBlank(text[i]))
         ++i;
-    }
 
     bool negative = false;
     if (i < end && (text[i] == u'+' || text[i] == u'-')) {
@@ -114,27 +106,22 @@ std::optional<std::int16_t> Drill::NumberFromText(std::u16string_view text)
 
     const std::size_t digitsStart = i;
     std::int32_t magnitude = 0;
-    for (; i < end && IsDigit(text[i]); ++i) {
+    for (; i < end && isDigit(text[i]); ++i) {
         // Once past 32768 the text is out of range whatever follows; stop growing
         // so that any number of digits cannot overflow.
-        if (magnitude <= -kMin) {
+        if (magnitude <= -lowest)
             magnitude = magnitude * 10 + (text[i] - u'0');
-        }
     }
-    if (i == digitsStart) {
+    if (i == digitsStart)
         return std::nullopt;
-    }
 
-    while (i < end && IsBlank(text[i])) {
+    while (i < end && isBlank(text[i]))
         ++i;
-    }
-    if (i != end) {
+    if (i != end)
         return std::nullopt;
-    }
 
     const std::int32_t value = negative ? -magnitude : magnitude;
-    if (value < kMin || value > kMax) {
+    if (value < lowest || value > highest)
         return std::nullopt;
-    }
     return static_cast<std::int16_t>(value);
 }

@@ -24,14 +24,8 @@ enum class DrillFailure {
 template <class T>
 class [[nodiscard]] DrillResult {
 public:
-    static DrillResult Success(T value)
-    {
-        return DrillResult(State(std::in_place_index<0>, std::move(value)));
-    }
-    static DrillResult Failure(DrillFailure failure)
-    {
-        return DrillResult(State(std::in_place_index<1>, failure));
-    }
+    static DrillResult fromValue(T value) { return DrillResult(State(std::in_place_index<0>, std::move(value))); }
+    static DrillResult fromFailure(DrillFailure failure) { return DrillResult(State(std::in_place_index<1>, failure)); }
 
     bool ok() const { return state_.index() == 0; }
 

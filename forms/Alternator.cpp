@@ -1,6 +1,6 @@
 #include "Alternator.h"
 
-void Alternator::Step()
+void Alternator::step()
 {
     if (state_ == 0) {
         take_(true);

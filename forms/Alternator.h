@@ -18,8 +18,8 @@ public:
     {
     }
 
-    void Step();
-    std::int16_t State() const { return state_; }
+    void step();
+    std::int16_t state() const { return state_; }
 
 private:
     static void take(FormRuntime& runtime, Image& display, const Image& source);

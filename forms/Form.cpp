@@ -2,7 +2,7 @@
 
 #include "WindowBuilder.h"
 
-Form::Form(FormRuntime& runtime, const WindowDescription& description)
-    : Window(runtime), firstFocus_(buildWindow(*this, description, runtime.clock()))
+Form::Form(FormRuntime& runtime, const WindowDescription& description) : Window(runtime)
 {
+    buildWindow(*this, description, runtime.clock());
 }

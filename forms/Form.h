@@ -10,17 +10,18 @@ class Form : public Window {
 public:
     Form(FormRuntime& runtime, const WindowDescription& description);
 
-    QWidget* firstFocus() const override { return firstFocus_; }
-
 protected:
+    // A control the description lacks stops the program here, with its name,
+    // in every build.
     template <class Control>
     Control* control(const char* name) const
     {
         auto* found = findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(found, "Form::control", name);
+        if (!found)
+            qFatal("%s: the description has no %s named %s",
+                   qPrintable(objectName()),
+                   Control::staticMetaObject.className(),
+                   name);
         return found;
     }
-
-private:
-    QWidget* firstFocus_;
 };

@@ -3,24 +3,25 @@
 #include "Colors.h"
 #include "Descriptions.h"
 #include "Form2.h"
+#include "WindowBuilder.h"
 
 namespace {
 
 const QString correctCaption = QStringLiteral("Σ Ω Σ Τ Ο ");
 const QString wrongCaption = QStringLiteral("Λ Α Θ Ο Σ ");
 // The banner's background: neutral, correct, wrong.
-constexpr ColorRef neutralColor = colors::lightYellow;
-constexpr ColorRef correctColor = colors::green;
-constexpr ColorRef wrongColor = colors::red;
+const QColor neutralColor = toQColor(colors::lightYellow);
+const QColor correctColor = toQColor(colors::green);
+const QColor wrongColor = toQColor(colors::red);
 
 QString numberText(std::int16_t number)
 {
     return QString::fromStdU16String(Drill::NumberToText(number));
 }
 
-std::u16string_view view(const QString& text)
+std::u16string_view view(QStringView text)
 {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
 }
 
 } // namespace
@@ -75,13 +76,13 @@ Form1::Form1(FormRuntime& runtime)
 
 void Form1::bindEvents()
 {
-    runtime.OnClick(*Command1, [this] { Command1_Click(); });
-    runtime.OnClick(*Command2, [this] { Command2_Click(); });
-    runtime.OnClick(*Command3, [this] { Command3_Click(); });
-    runtime.OnClick(*B, [this] { B_Click(); });
-    runtime.OnTick(*Timer1, [this] { Timer1_Timer(); });
-    runtime.OnTick(*Timer2, [this] { Timer2_Timer(); });
-    runtime.OnTick(*Timer3, [this] { Timer3_Timer(); });
+    runtime.onClick(*Command1, [this] { Command1_Click(); });
+    runtime.onClick(*Command2, [this] { Command2_Click(); });
+    runtime.onClick(*Command3, [this] { Command3_Click(); });
+    runtime.onClick(*B, [this] { B_Click(); });
+    runtime.onTick(*Timer1, [this] { Timer1_Timer(); });
+    runtime.onTick(*Timer2, [this] { Timer2_Timer(); });
+    runtime.onTick(*Timer3, [this] { Timer3_Timer(); });
 }
 
 void Form1::Form_Load()
@@ -132,8 +133,8 @@ void Form1::refuseCheck(DrillFailure failure)
     else if (failure == DrillFailure::TargetUnreadable)
         box = C;
     runtime.GiveFocus(*box);
-    runtime.SelectText(*box);
-    runtime.Alert();
+    runtime.selectText(*box);
+    runtime.alert();
 }
 
 // New attempt.
@@ -165,15 +166,15 @@ void Form1::B_Click()
 
 void Form1::Timer1_Timer()
 {
-    puppies_.Step();
+    puppies_.step();
 }
 
 void Form1::Timer2_Timer()
 {
-    credits_.Step();
+    credits_.step();
 }
 
 void Form1::Timer3_Timer()
 {
-    strip_.Step();
+    strip_.step();
 }

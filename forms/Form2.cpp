@@ -28,10 +28,10 @@ Form2::Form2(FormRuntime& runtime)
 
 void Form2::bindEvents()
 {
-    runtime.OnClick(*Command1, [this] { Command1_Click(); });
-    runtime.OnClick(*Command2, [this] { Command2_Click(); });
-    runtime.OnTick(*Timer1, [this] { Timer1_Timer(); });
-    runtime.OnTick(*Timer2, [this] { Timer2_Timer(); });
+    runtime.onClick(*Command1, [this] { Command1_Click(); });
+    runtime.onClick(*Command2, [this] { Command2_Click(); });
+    runtime.onTick(*Timer1, [this] { Timer1_Timer(); });
+    runtime.onTick(*Timer2, [this] { Timer2_Timer(); });
 }
 
 void Form2::Form_Load()
@@ -54,10 +54,10 @@ void Form2::Command2_Click()
 
 void Form2::Timer1_Timer()
 {
-    pictures_.Step();
+    pictures_.step();
 }
 
 void Form2::Timer2_Timer()
 {
-    texts_.Step();
+    texts_.step();
 }

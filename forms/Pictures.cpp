@@ -24,8 +24,8 @@ constexpr std::array<AssetFile, 6> assetFiles{{
 
 const AssetFile* fileOf(PictureAsset asset)
 {
-    const auto found = std::find_if(assetFiles.begin(), assetFiles.end(),
-                                    [asset](const AssetFile& file) { return file.asset == asset; });
+    const auto found = std::find_if(
+        assetFiles.begin(), assetFiles.end(), [asset](const AssetFile& file) { return file.asset == asset; });
     return found == assetFiles.end() ? nullptr : &*found;
 }
 

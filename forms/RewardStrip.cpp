@@ -1,14 +1,14 @@
 #include "RewardStrip.h"
 
-RewardStrip::RewardStrip(FormRuntime& runtime, Image& display, std::array<const Image*, FrameCount> frames)
+RewardStrip::RewardStrip(FormRuntime& runtime, Image& display, std::array<const Image*, frameCount> frames)
     : runtime_(runtime), display_(display), frames_(frames)
 {
 }
 
-void RewardStrip::Step()
+void RewardStrip::step()
 {
-    if (frameIndex_ < 0 || frameIndex_ >= FrameCount)
+    if (frameIndex_ < 0 || frameIndex_ >= frameCount)
         return;
     runtime_.SetPicture(display_, runtime_.GetPicture(*frames_[frameIndex_]));
-    frameIndex_ = frameIndex_ == FrameCount - 1 ? 0 : frameIndex_ + 1;
+    frameIndex_ = frameIndex_ == frameCount - 1 ? 0 : frameIndex_ + 1;
 }

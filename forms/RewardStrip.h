@@ -10,16 +10,16 @@
 // the strip leave it alone, so a restart goes on where the last run stopped.
 class RewardStrip {
 public:
-    static constexpr std::int16_t FrameCount = 7;
+    static constexpr std::int16_t frameCount = 7;
 
-    RewardStrip(FormRuntime& runtime, Image& display, std::array<const Image*, FrameCount> frames);
+    RewardStrip(FormRuntime& runtime, Image& display, std::array<const Image*, frameCount> frames);
 
-    void Step();
+    void step();
     std::int16_t FrameIndex() const { return frameIndex_; }
 
 private:
     FormRuntime& runtime_;
     Image& display_;
-    std::array<const Image*, FrameCount> frames_;
+    std::array<const Image*, frameCount> frames_;
     std::int16_t frameIndex_ = 0;
 };

@@ -98,8 +98,8 @@ QWidget* makeButton(QWidget& window, const ControlDescription& control)
 QWidget* makeLine(QWidget& window, const ControlDescription& control)
 {
     auto* line = new Line(&window);
-    line->setSegment({pixels(control.x1), pixels(control.y1)}, {pixels(control.x2), pixels(control.y2)},
-                     control.borderWidth);
+    line->setSegment(
+        {pixels(control.x1), pixels(control.y1)}, {pixels(control.x2), pixels(control.y2)}, control.borderWidth);
     line->setColor(colorOr(control.borderColor, window, QPalette::WindowText));
     return line;
 }
@@ -108,6 +108,7 @@ QWidget* makeImage(QWidget& window, const ControlDescription& control, std::map<
 {
     auto* image = new Image(&window);
     image->setGeometry(rectOf(control));
+    image->setStretch(control.stretch);
     if (control.picture != PictureAsset::None) {
         // Images that name the same asset share one decoded picture.
         auto found = decoded.find(control.picture);
@@ -118,9 +119,9 @@ QWidget* makeImage(QWidget& window, const ControlDescription& control, std::map<
     return image;
 }
 
-QString nameOf(const ControlDescription& control)
+QString nameOf(std::string_view name)
 {
-    return QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size()));
+    return QString::fromLatin1(name);
 }
 
 bool liesInFront(ControlKind kind)
@@ -146,24 +147,32 @@ void stack(const std::vector<Built>& built)
 }
 
 // Tab follows TabIndex over the text boxes and buttons; a box without a tab
-// stop keeps its place so that Tab from it goes on to the next one.
-QWidget* orderTabs(std::vector<Built> built)
+// stop keeps its place so that Tab from it goes on to the next one. The first
+// control that Tab reaches has the focus when the window first shows.
+void orderTabs(std::vector<Built> built)
 {
     std::erase_if(built, [](const Built& b) { return !liesInFront(b.description->kind) || !b.description->visible; });
-    std::sort(built.begin(), built.end(),
-              [](const Built& x, const Built& y) { return x.description->tabIndex < y.description->tabIndex; });
+    std::sort(built.begin(), built.end(), [](const Built& x, const Built& y) {
+        return x.description->tabIndex < y.description->tabIndex;
+    });
     for (std::size_t i = 1; i < built.size(); ++i)
         QWidget::setTabOrder(built[i - 1].widget, built[i].widget);
-    const auto first = std::find_if(built.begin(), built.end(),
-                                    [](const Built& b) { return b.widget->focusPolicy() & Qt::TabFocus; });
-    return first == built.end() ? nullptr : first->widget;
+    const auto first =
+        std::find_if(built.begin(), built.end(), [](const Built& b) { return b.widget->focusPolicy() & Qt::TabFocus; });
+    if (first != built.end())
+        first->widget->setFocus();
 }
 
 } // namespace
 
 QString toQString(std::u16string_view text)
 {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    return QStringView(text).toString();
+}
+
+QColor toQColor(ColorRef color)
+{
+    return QColor(redOf(color), greenOf(color), blueOf(color));
 }
 
 QFont toQFont(const FontDescription& font)
@@ -175,8 +184,9 @@ QFont toQFont(const FontDescription& font)
     return qfont;
 }
 
-QWidget* buildWindow(QWidget& window, const WindowDescription& description, Clock& clock)
+void buildWindow(QWidget& window, const WindowDescription& description, Clock& clock)
 {
+    window.setObjectName(nameOf(description.name));
     // Qt fills an empty title bar with the program's name; a lone space keeps
     // it looking empty, as designed.
     const QString caption = toQString(description.caption);
@@ -186,8 +196,10 @@ QWidget* buildWindow(QWidget& window, const WindowDescription& description, Cloc
     window.setAutoFillBackground(true);
     if (description.font)
         window.setFont(toQFont(*description.font));
-    const QRect client(pixels(description.clientLeft), pixels(description.clientTop),
-                       pixels(description.clientWidth), pixels(description.clientHeight));
+    const QRect client(pixels(description.clientLeft),
+                       pixels(description.clientTop),
+                       pixels(description.clientWidth),
+                       pixels(description.clientHeight));
     window.setGeometry(client);
     window.setFixedSize(client.size());
 
@@ -199,7 +211,7 @@ QWidget* buildWindow(QWidget& window, const WindowDescription& description, Cloc
         case ControlKind::Timer: {
             // A timer is no widget: it only ticks.
             auto* timer = new Timer(&window, clock, std::chrono::milliseconds(control.interval));
-            timer->setObjectName(nameOf(control));
+            timer->setObjectName(nameOf(control.name));
             timer->setEnabled(control.enabled);
             continue;
         }
@@ -219,7 +231,7 @@ QWidget* buildWindow(QWidget& window, const WindowDescription& description, Cloc
             widget = makeImage(window, control, decoded);
             break;
         }
-        widget->setObjectName(nameOf(control));
+        widget->setObjectName(nameOf(control.name));
         widget->setVisible(control.visible);
         if (!control.accessibleName.empty())
             widget->setAccessibleName(toQString(control.accessibleName));
@@ -228,5 +240,5 @@ QWidget* buildWindow(QWidget& window, const WindowDescription& description, Cloc
         built.push_back({&control, widget});
     }
     stack(built);
-    return orderTabs(std::move(built));
+    orderTabs(std::move(built));
 }

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "WindowDescription.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -11,11 +12,13 @@
 
 QString toQString(std::u16string_view text);
 
+QColor toQColor(ColorRef color);
+
 // A font of a description, sized in pixels at 96 dpi so that the layout does
 // not depend on the screen.
 QFont toQFont(const FontDescription& font);
 
-// Builds the window and its controls from the description: every control is
-// a Qt child of the window named like its description. Returns the control
-// that takes the focus when the window is first shown.
-QWidget* buildWindow(QWidget& window, const WindowDescription& description, Clock& clock);
+// Builds the window and its controls from the description: the window and
+// every control are named as described, the controls are Qt children of the
+// window, and the first control of the tab order holds the window's focus.
+void buildWindow(QWidget& window, const WindowDescription& description, Clock& clock);

@@ -30,7 +30,6 @@ struct FontDescription {
     double size = 8.25; // points
     int weight = 400;   // 400 normal, 700 bold
     bool italic = false;
-    int charset = 161; // Greek
 };
 
 // Every property of every kind; each kind reads only its own, and an unset

@@ -19,8 +19,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Clock::Schedule> QtClock::Every(std::chrono::milliseconds interval,
-                                                std::function<void()> tick)
+std::unique_ptr<Clock::Schedule> QtClock::every(std::chrono::milliseconds interval, std::function<void()> tick)
 {
     return std::make_unique<QtSchedule>(interval, std::move(tick));
 }
@@ -35,15 +34,14 @@ private:
     std::uint64_t id_;
 };
 
-std::unique_ptr<Clock::Schedule> VirtualClock::Every(std::chrono::milliseconds interval,
-                                                     std::function<void()> tick)
+std::unique_ptr<Clock::Schedule> VirtualClock::every(std::chrono::milliseconds interval, std::function<void()> tick)
 {
     const std::uint64_t id = nextId_++;
     entries_.emplace(id, Entry{now_ + interval, interval, std::move(tick)});
     return std::make_unique<VirtualSchedule>(*this, id);
 }
 
-void VirtualClock::Advance(std::chrono::milliseconds span)
+void VirtualClock::advance(std::chrono::milliseconds span)
 {
     const auto end = now_ + span;
     for (;;) {

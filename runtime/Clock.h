@@ -19,26 +19,23 @@ public:
     virtual ~Clock() = default;
 
     // Calls tick once per interval, the first time one interval from now.
-    virtual std::unique_ptr<Schedule> Every(std::chrono::milliseconds interval,
-                                            std::function<void()> tick) = 0;
+    virtual std::unique_ptr<Schedule> every(std::chrono::milliseconds interval, std::function<void()> tick) = 0;
 };
 
 class QtClock final : public Clock {
 public:
-    std::unique_ptr<Schedule> Every(std::chrono::milliseconds interval,
-                                    std::function<void()> tick) override;
+    std::unique_ptr<Schedule> every(std::chrono::milliseconds interval, std::function<void()> tick) override;
 };
 
 // Time stands still until Advance is called; then every tick that falls due
 // is delivered in time order, ties in the order the schedules were made.
 class VirtualClock final : public Clock {
 public:
-    std::unique_ptr<Schedule> Every(std::chrono::milliseconds interval,
-                                    std::function<void()> tick) override;
+    std::unique_ptr<Schedule> every(std::chrono::milliseconds interval, std::function<void()> tick) override;
 
-    void Advance(std::chrono::milliseconds span);
-    std::chrono::milliseconds Now() const { return now_; }
-    std::size_t ScheduleCount() const { return entries_.size(); }
+    void advance(std::chrono::milliseconds span);
+    std::chrono::milliseconds now() const { return now_; }
+    std::size_t scheduleCount() const { return entries_.size(); }
 
 private:
     struct Entry {

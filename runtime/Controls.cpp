@@ -84,9 +84,14 @@ void Image::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull())
         return;
+    if (!stretch_) {
+        QPainter(this).drawPixmap(0, 0, picture_.pixels());
+        return;
+    }
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    const QString key = QStringLiteral("Image:%1:%2x%3").arg(picture_.cacheKey()).arg(pixels.width()).arg(pixels.height());
+    const QString key =
+        QStringLiteral("Image:%1:%2x%3").arg(picture_.cacheKey()).arg(pixels.width()).arg(pixels.height());
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
         scaled = picture_.pixels().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -149,9 +154,6 @@ void Timer::setEnabled(bool enabled)
     if (!enabled) {
         schedule_.reset();
     } else if (!schedule_ && interval_.count() > 0) {
-        schedule_ = clock_.Every(interval_, [this] {
-            if (handler_)
-                handler_();
-        });
+        schedule_ = clock_.every(interval_, [this] { emit timeout(); });
     }
 }

@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 // The kinds of control a window is built from. Each is a plain Qt widget
@@ -62,10 +61,7 @@ protected:
 class Picture {
 public:
     Picture() = default;
-    Picture(QPixmap pixels, QString description)
-        : pixels_(std::move(pixels)), description_(std::move(description))
-    {
-    }
+    Picture(QPixmap pixels, QString description) : pixels_(std::move(pixels)), description_(std::move(description)) {}
 
     const QPixmap& pixels() const { return pixels_; }
     const QString& description() const { return description_; }
@@ -77,7 +73,8 @@ private:
     QString description_;
 };
 
-// A rectangle that shows its picture stretched to fill it, or nothing.
+// A rectangle that shows its picture, stretched to fill it or at the
+// picture's own size from the top-left corner, or nothing.
 class Image final : public QWidget {
     Q_OBJECT
 public:
@@ -85,12 +82,14 @@ public:
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
+    void setStretch(bool stretch) { stretch_ = stretch; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Picture picture_;
+    bool stretch_ = false;
 };
 
 // A solid horizontal or vertical segment of a given thickness.
@@ -124,11 +123,12 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return schedule_ != nullptr; }
     std::chrono::milliseconds interval() const { return interval_; }
-    void onTick(std::function<void()> handler) { handler_ = std::move(handler); }
+
+signals:
+    void timeout();
 
 private:
     Clock& clock_;
     std::chrono::milliseconds interval_;
-    std::function<void()> handler_;
     std::unique_ptr<Clock::Schedule> schedule_;
 };

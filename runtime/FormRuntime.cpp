@@ -6,7 +6,6 @@
 #include <QStyleFactory>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -39,51 +38,47 @@ FormRuntime::FormRuntime(Clock& clock) : clock_(clock)
 
 FormRuntime::~FormRuntime() = default;
 
-void FormRuntime::Run(WindowList windows)
+int FormRuntime::Run(WindowList windows)
 {
     // Hiding one window to show the other must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    Start(std::move(windows));
-    const int status = QApplication::exec();
-    windows_.clear();
-    std::exit(status);
+    start(std::move(windows));
+    return QApplication::exec();
 }
 
-void FormRuntime::Start(WindowList windows)
+void FormRuntime::start(WindowList windows)
 {
     // One look on every desktop, light whatever the desktop's theme, so the
     // windows match their design.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
     classes_ = std::move(windows);
+    if (classes_.empty())
+        qFatal("FormRuntime: the window list is empty");
     showWindow(classes_.front().type);
 }
 
-Window& FormRuntime::showWindow(std::type_index type)
+Window& FormRuntime::showWindow(const QMetaObject& type)
 {
     if (Window* window = find(type)) {
         window->show();
         return *window;
     }
-    const auto cls = std::find_if(classes_.begin(), classes_.end(),
-                                  [type](const WindowClass& c) { return c.type == type; });
-    Q_ASSERT(cls != classes_.end());
+    const auto cls =
+        std::find_if(classes_.begin(), classes_.end(), [&type](const WindowClass& c) { return &c.type == &type; });
+    if (cls == classes_.end())
+        qFatal("FormRuntime: %s is not in the window list", type.className());
     Window& window = *windows_.emplace_back(cls->create(*this));
     window.Form_Load();
-    if (QWidget* first = window.firstFocus())
-        first->setFocus();
     window.show();
     return window;
 }
 
-Window* FormRuntime::find(std::type_index type) const
+Window* FormRuntime::find(const QMetaObject& type) const
 {
-    for (const auto& window : windows_) {
-        const Window& instance = *window;
-        if (std::type_index(typeid(instance)) == type)
-            return window.get();
-    }
-    return nullptr;
+    const auto found = std::find_if(
+        windows_.begin(), windows_.end(), [&type](const auto& window) { return window->metaObject() == &type; });
+    return found == windows_.end() ? nullptr : found->get();
 }
 
 void FormRuntime::HideWindow(Window& window)
@@ -119,12 +114,12 @@ void FormRuntime::GiveFocus(TextBox& box)
     box.setFocus(Qt::OtherFocusReason);
 }
 
-void FormRuntime::SelectText(TextBox& box)
+void FormRuntime::selectText(TextBox& box)
 {
     box.selectAll();
 }
 
-void FormRuntime::Alert()
+void FormRuntime::alert()
 {
     QApplication::beep();
 }
@@ -139,10 +134,10 @@ void FormRuntime::SetCaption(Label& label, const QString& caption)
     label.setText(caption);
 }
 
-void FormRuntime::SetBackColor(Label& label, ColorRef color)
+void FormRuntime::SetBackColor(Label& label, const QColor& color)
 {
     QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, toQColor(color));
+    palette.setColor(QPalette::Window, color);
     label.setPalette(palette);
 }
 
@@ -174,17 +169,19 @@ FormRuntime::Handler FormRuntime::guarded(Handler handler) const
     };
 }
 
-void FormRuntime::OnClick(CommandButton& button, Handler handler)
+// Each handler is bound with its control as the context, so that it goes with
+// the control's window.
+void FormRuntime::onClick(CommandButton& button, Handler handler)
 {
-    QObject::connect(&button, &QPushButton::clicked, guarded(std::move(handler)));
+    QObject::connect(&button, &QPushButton::clicked, &button, guarded(std::move(handler)));
 }
 
-void FormRuntime::OnClick(TextBox& box, Handler handler)
+void FormRuntime::onClick(TextBox& box, Handler handler)
 {
-    QObject::connect(&box, &TextBox::clicked, guarded(std::move(handler)));
+    QObject::connect(&box, &TextBox::clicked, &box, guarded(std::move(handler)));
 }
 
-void FormRuntime::OnTick(Timer& timer, Handler handler)
+void FormRuntime::onTick(Timer& timer, Handler handler)
 {
-    timer.onTick(guarded(std::move(handler)));
+    QObject::connect(&timer, &Timer::timeout, &timer, guarded(std::move(handler)));
 }

@@ -1,29 +1,28 @@
 #pragma once
 
 #include "Clock.h"
-#include "ColorRef.h"
 #include "Controls.h"
 #include "Window.h"
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 class FormRuntime;
 
 // How the runtime makes the one instance of a window class.
 struct WindowClass {
-    std::type_index type;
+    const QMetaObject& type;
     std::function<std::unique_ptr<Window>(FormRuntime&)> create;
 };
 
 template <class W>
 WindowClass windowClass()
 {
-    return {typeid(W), [](FormRuntime& runtime) { return std::make_unique<W>(runtime); }};
+    return {W::staticMetaObject, [](FormRuntime& runtime) { return std::make_unique<W>(runtime); }};
 }
 
 // The program's windows in order; the first is the start-up window.
@@ -42,53 +41,54 @@ public:
     FormRuntime(const FormRuntime&) = delete;
     FormRuntime& operator=(const FormRuntime&) = delete;
 
-    // Shows the first window, runs the event loop and ends the process with it.
-    [[noreturn]] void Run(WindowList windows);
+    // Shows the first window and runs the event loop until the program ends;
+    // returns the exit status.
+    int Run(WindowList windows);
     // Run without the event loop: takes the window list and shows the first window.
-    void Start(WindowList windows);
+    void start(WindowList windows);
 
     template <class W>
     W& ShowWindow()
     {
-        return static_cast<W&>(showWindow(typeid(W)));
+        return static_cast<W&>(showWindow(W::staticMetaObject));
     }
     void HideWindow(Window& window);
     // Stops every timer, closes every window and ends the event loop with
     // status 0; no handler runs after it.
     void EndProgram();
-    bool HasEnded() const { return ended_; }
+    bool hasEnded() const { return ended_; }
 
     // The instance of a window class, or null while it has never been shown.
     template <class W>
-    W* Instance() const
+    W* instance() const
     {
-        return static_cast<W*>(find(typeid(W)));
+        return static_cast<W*>(find(W::staticMetaObject));
     }
 
     QString GetText(const TextBox& box) const;
     void SetText(TextBox& box, const QString& text);
     void GiveFocus(TextBox& box);
-    void SelectText(TextBox& box);
+    void selectText(TextBox& box);
     // The platform's alert sound.
-    void Alert();
+    void alert();
     QString GetCaption(const Label& label) const;
     void SetCaption(Label& label, const QString& caption);
-    void SetBackColor(Label& label, ColorRef color);
+    void SetBackColor(Label& label, const QColor& color);
     Picture GetPicture(const Image& image) const;
     void SetPicture(Image& image, const Picture& picture);
     void ClearPicture(Image& image);
     void SetEnabled(Timer& timer, bool enabled);
 
     using Handler = std::function<void()>;
-    void OnClick(CommandButton& button, Handler handler);
-    void OnClick(TextBox& box, Handler handler);
-    void OnTick(Timer& timer, Handler handler);
+    void onClick(CommandButton& button, Handler handler);
+    void onClick(TextBox& box, Handler handler);
+    void onTick(Timer& timer, Handler handler);
 
     Clock& clock() const { return clock_; }
 
 private:
-    Window& showWindow(std::type_index type);
-    Window* find(std::type_index type) const;
+    Window& showWindow(const QMetaObject& type);
+    Window* find(const QMetaObject& type) const;
     Handler guarded(Handler handler) const;
 
     std::unique_ptr<Clock> ownClock_;

@@ -14,9 +14,6 @@ public:
     // Runs once, after the controls exist and before the window is first shown.
     virtual void Form_Load() = 0;
 
-    // The control that takes the focus when the window is first shown.
-    virtual QWidget* firstFocus() const = 0;
-
 protected:
     // Closing any window through its frame ends the program: a hidden window
     // left behind would be out of the pupil's reach.

@@ -4,6 +4,8 @@
 // The exercise window, control by control, in description order: earlier
 // controls lie above later ones of the same group.
 
+// The tables are laid out by hand, a control to a line or two.
+// clang-format off
 namespace {
 
 using enum ControlKind;
@@ -127,3 +129,4 @@ const WindowDescription form1Description{
     .controls = controls,
     .accessibleName = u"Talvoren: ζευγάρια με άθροισμα 10",
 };
+// clang-format on

@@ -4,6 +4,8 @@
 // The title window, control by control, in description order: earlier
 // controls lie above later ones of the same group.
 
+// The tables are laid out by hand, a control to a line or two.
+// clang-format off
 namespace {
 
 using enum ControlKind;
@@ -58,3 +60,4 @@ const WindowDescription form2Description{
     .controls = controls,
     .accessibleName = u"Talvoren",
 };
+// clang-format on

@@ -4,7 +4,7 @@
 
 #include <csetjmp>
 #include <cstddef>
-#include <cstdio>  // jpeglib.h uses FILE without including it
+#include <cstdio> // jpeglib.h uses FILE without including it
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -22,7 +22,10 @@ struct Asset {
     unsigned dotsPerInch;
 };
 
-void PrintTo(const Asset& asset, std::ostream* out) { *out << asset.name; }
+void PrintTo(const Asset& asset, std::ostream* out)
+{
+    *out << asset.name;
+}
 
 const Asset kAssets[] = {
     {"PuppiesApart", 392, 294, 96},
@@ -54,7 +57,7 @@ struct JpegReport {
 };
 
 struct ErrorManager {
-    jpeg_error_mgr base;  // first, so libjpeg's pointer to it is also a pointer to us
+    jpeg_error_mgr base; // first, so libjpeg's pointer to it is also a pointer to us
     std::jmp_buf escape;
     JpegReport* report;
 };
@@ -108,8 +111,8 @@ void decode(const unsigned char* data, std::size_t size, JpegReport& report)
     report.height = cinfo.image_height;
 
     jpeg_start_decompress(&cinfo);
-    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                cinfo.output_width * cinfo.output_components, 1);
+    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(
+        reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, cinfo.output_width * cinfo.output_components, 1);
     while (cinfo.output_scanline < cinfo.output_height) {
         jpeg_read_scanlines(&cinfo, row, 1);
     }
@@ -122,11 +125,11 @@ void decode(const unsigned char* data, std::size_t size, JpegReport& report)
 // markers are walked here up to the first frame header.
 int frameMarker(const std::vector<unsigned char>& bytes)
 {
-    std::size_t at = 2;  // past start of image
+    std::size_t at = 2; // past start of image
     while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
         const int marker = bytes[at + 1];
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                                  marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             return marker;
         }
@@ -179,7 +182,9 @@ TEST_P(AssetFile, IsABaselineJfifYCbCr420PictureOfItsSize)
     EXPECT_EQ(report.warnings, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, AssetFile, testing::ValuesIn(kAssets),
+INSTANTIATE_TEST_SUITE_P(Pictures,
+                         AssetFile,
+                         testing::ValuesIn(kAssets),
                          [](const testing::TestParamInfo<Asset>& info) { return std::string(info.param.name); });
 
 // The checks above rely on the error manager; a damaged file must show up in
@@ -200,4 +205,4 @@ TEST(AssetDecoder, ReportsDamageInsteadOfAborting)
     EXPECT_STRNE(report.error, "");
 }
 
-}  // namespace
+} // namespace

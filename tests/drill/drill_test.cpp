@@ -30,9 +30,8 @@ TEST(NewDrill, RefillingAUsedDrillKeepsPositionAndTallies)
 {
     Drill drill;
     drill.FillFirstAddends();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         (void)drill.NextFirstAddend();
-    }
     (void)drill.RecordCorrect();
     (void)drill.RecordCorrect();
     (void)drill.RecordWrong();
@@ -49,8 +48,7 @@ TEST(Sequence, TwentyFourCallsWrapAfterTwelve)
 {
     // The n-th call's value; the exercise number after it is ((n - 1) mod 12) + 1.
     constexpr std::array<std::int16_t, 24> expected = {
-        8, 5, 3, 9, 1, 4, 0, 6, 2, 7, 10, 4,
-        8, 5, 3, 9, 1, 4, 0, 6, 2, 7, 10, 4,
+        8, 5, 3, 9, 1, 4, 0, 6, 2, 7, 10, 4, 8, 5, 3, 9, 1, 4, 0, 6, 2, 7, 10, 4,
     };
     Drill drill;
     drill.FillFirstAddends();
@@ -99,9 +97,8 @@ TEST_P(Tally, CountsOneByOneLeavingTheOtherAlone)
 
 TEST_P(Tally, StopsAtTheLargestNumberWhileTheOtherGoesOn)
 {
-    for (int i = 1; i <= 32767; ++i) {
+    for (int i = 1; i <= 32767; ++i)
         ASSERT_TRUE(Record().ok()) << "call " << i;
-    }
     ASSERT_EQ(Count(), 32767);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -117,12 +114,11 @@ TEST_P(Tally, StopsAtTheLargestNumberWhileTheOtherGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Drill, Tally,
+    Drill,
+    Tally,
     testing::Values(
-        TallyCase{"Correct", &Drill::RecordCorrect, &Drill::CorrectCount,
-                  &Drill::RecordWrong, &Drill::WrongCount},
-        TallyCase{"Wrong", &Drill::RecordWrong, &Drill::WrongCount,
-                  &Drill::RecordCorrect, &Drill::CorrectCount}),
+        TallyCase{"Correct", &Drill::RecordCorrect, &Drill::CorrectCount, &Drill::RecordWrong, &Drill::WrongCount},
+        TallyCase{"Wrong", &Drill::RecordWrong, &Drill::WrongCount, &Drill::RecordCorrect, &Drill::CorrectCount}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "ProgramFixture.h"
 
 #include <QAccessible>
 
@@ -32,7 +32,8 @@ TEST_F(Accessibility, EveryVisibleControlHasItsOwnName)
                 continue;
             const QString n = name(control);
             EXPECT_FALSE(n.trimmed().isEmpty()) << control->objectName().toStdString();
-            EXPECT_TRUE(names.insert(n).second) << control->objectName().toStdString() << " repeats " << n.toStdString();
+            EXPECT_TRUE(names.insert(n).second)
+                << control->objectName().toStdString() << " repeats " << n.toStdString();
         }
     }
 }

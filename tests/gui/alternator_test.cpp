@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "ProgramFixture.h"
 
 namespace {
 
@@ -8,13 +8,17 @@ TEST_F(AlternatingDisplays, CreditsLineShowsTheNameForSixSecondsThenEveryThree)
 {
     Label* credits = form1().Label5;
     const std::pair<int, const char*> timeline[] = {
-        {2999, "Kordanex"}, {3000, "Kordanex"}, {5999, "Kordanex"}, {6000, "Quelna 2008"},
-        {8999, "Quelna 2008"}, {9000, "Kordanex"}, {12000, "Quelna 2008"},
+        {2999, "Kordanex"},
+        {3000, "Kordanex"},
+        {5999, "Kordanex"},
+        {6000, "Quelna 2008"},
+        {8999, "Quelna 2008"},
+        {9000, "Kordanex"},
+        {12000, "Quelna 2008"},
     };
-    int now = 0;
+    const auto start = clock.now();
     for (const auto& [at, caption] : timeline) {
-        advance(at - now);
-        now = at;
+        advanceTo(start, at);
         EXPECT_EQ(credits->text(), caption) << "at " << at << " ms";
     }
 }
@@ -28,13 +32,17 @@ TEST_F(AlternatingDisplays, TitleWindowPictureAndTextChangeTogetherEveryTwoSecon
     const QString slogan = title.Text2->text();
     const QString web = title.Text3->text();
     const std::tuple<int, const Picture*, const QString*> timeline[] = {
-        {0, &a, &slogan}, {1999, &a, &slogan}, {2000, &a, &slogan}, {3999, &a, &slogan},
-        {4000, &b, &web}, {6000, &a, &slogan}, {8000, &b, &web},
+        {0, &a, &slogan},
+        {1999, &a, &slogan},
+        {2000, &a, &slogan},
+        {3999, &a, &slogan},
+        {4000, &b, &web},
+        {6000, &a, &slogan},
+        {8000, &b, &web},
     };
-    int now = 0;
+    const auto start = clock.now();
     for (const auto& [at, picture, text] : timeline) {
-        advance(at - now);
-        now = at;
+        advanceTo(start, at);
         EXPECT_TRUE(samePicture(title.c->picture(), *picture)) << "at " << at << " ms";
         EXPECT_EQ(title.Text4->text(), *text) << "at " << at << " ms";
     }
@@ -88,12 +96,12 @@ TEST_P(PuppyRuns, ContinueFromThePreviousRun)
     Form1& f = form1();
     correctAnswer();
     advance(800 * GetParam().ticksInFirstRun);
-    const std::int16_t state = f.puppies().State();
+    const std::int16_t state = f.puppies().state();
     f.B->setText("0");
     check(); // wrong: the still puppies
     EXPECT_TRUE(samePicture(f.Image3->picture(), f.Image1->picture()));
     advance(3000);
-    EXPECT_EQ(f.puppies().State(), state);
+    EXPECT_EQ(f.puppies().state(), state);
     f.B->setText("2");
     check();
     EXPECT_TRUE(samePicture(f.Image3->picture(), f.Image1->picture())); // until the first tick
@@ -102,10 +110,11 @@ TEST_P(PuppyRuns, ContinueFromThePreviousRun)
     EXPECT_TRUE(samePicture(f.Image3->picture(), expected->picture()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ticks, PuppyRuns,
-                         ::testing::Values(PuppyRun{1, "Image2"}, PuppyRun{2, "Image1"}, PuppyRun{3, "Image2"},
-                                           PuppyRun{6, "Image1"}),
-                         [](const auto& info) { return std::to_string(info.param.ticksInFirstRun) + "ticks"; });
+INSTANTIATE_TEST_SUITE_P(
+    Ticks,
+    PuppyRuns,
+    ::testing::Values(PuppyRun{1, "Image2"}, PuppyRun{2, "Image1"}, PuppyRun{3, "Image2"}, PuppyRun{6, "Image1"}),
+    [](const auto& info) { return std::to_string(info.param.ticksInFirstRun) + "ticks"; });
 
 TEST_F(AlternatingDisplays, ANewAttemptLeavesThePuppiesEmptyUntil800MillisecondsAfterTheNextCorrectCheck)
 {

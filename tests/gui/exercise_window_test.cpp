@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "ProgramFixture.h"
 
 #include <QColor>
 
@@ -110,9 +110,9 @@ TEST_F(ExerciseWindow, TheCheckJudgesTheBoxesAsTheyStand)
         const char* c;
         bool correct;
     } cases[] = {
-        {"3", "4", "7", true},    // the target is read from C
+        {"3", "4", "7", true}, // the target is read from C
         {"3", "7", "7", false},
-        {"6", "4", "10", true},   // an overwritten first addend counts
+        {"6", "4", "10", true}, // an overwritten first addend counts
         {" 7", "+3 ", "010", true},
     };
     for (const Case& k : cases) {

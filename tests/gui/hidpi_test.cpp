@@ -1,4 +1,6 @@
-#include "Program.h"
+#include "ProgramFixture.h"
+
+// ctest runs these on a screen of twice the usual density (QT_SCALE_FACTOR=2).
 
 namespace {
 

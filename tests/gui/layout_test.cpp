@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "ProgramFixture.h"
 
 #include "Descriptions.h"
 #include "WindowBuilder.h"
@@ -62,43 +62,46 @@ TEST_F(Layout, WindowsHaveTheirDesignedClientSizeTitleAndFixedFrame)
 
 TEST_F(Layout, ExerciseWindowFirstView)
 {
-    expectProbes(form1(), {
-        {"window background", 3, 3, lightGreen},
-        {"inside A", 110, 236, blue},
-        {"inside B", 290, 236, blue},
-        {"credits label edge", 66, 60, lightYellow},
-        {"empty banner", 140, 180, lightYellow},
-        {"banner frame over the banner's top edge", 200, 144, frameBlue},
-        {"banner frame above the banner", 200, 143, frameBlue},
-        {"banner frame's right side beyond the banner", 327, 170, frameBlue},
-        {"window between banner and its right frame", 325, 170, lightGreen},
-        {"empty puppy area shows the window", 500, 150, lightGreen},
-        {"puppy frame", 500, 96, frameBlue},
-        {"empty strip shows the window", 200, 100, lightGreen},
-        {"new-attempt button face", 76, 300, lightYellow},
-        {"check button face", 380, 332, lightYellow},
-        {"return button face", 564, 300, lightYellow},
-        {"instructions box", 640, 500, paleYellow},
-        {"plus sign's label", 213, 250, lightGreen},
-    });
+    expectProbes(form1(),
+                 {
+                     {"window background", 3, 3, lightGreen},
+                     {"inside A", 110, 236, blue},
+                     {"inside B", 290, 236, blue},
+                     {"credits label edge", 66, 60, lightYellow},
+                     {"empty banner", 140, 180, lightYellow},
+                     {"banner frame over the banner's top edge", 200, 144, frameBlue},
+                     {"banner frame above the banner", 200, 143, frameBlue},
+                     {"banner frame's right side beyond the banner", 327, 170, frameBlue},
+                     {"window between banner and its right frame", 325, 170, lightGreen},
+                     {"empty puppy area shows the window", 500, 150, lightGreen},
+                     {"puppy frame", 500, 96, frameBlue},
+                     {"empty strip shows the window", 200, 100, lightGreen},
+                     {"new-attempt button face", 76, 300, lightYellow},
+                     {"check button face", 380, 332, lightYellow},
+                     {"return button face", 564, 300, lightYellow},
+                     {"instructions box", 640, 500, paleYellow},
+                     {"plus sign's label", 213, 250, lightGreen},
+                 });
 }
 
 TEST_F(Layout, HiddenControlsAreNeverDrawn)
 {
     correctAnswer();
     advance(1000);
-    expectProbes(form1(), {
-        {"where Image1 and Image2 lie", 20, 270, lightGreen},
-        {"where the strip frames lie", 20, 130, lightGreen},
-        {"where Label6 and Label7 lie over the instructions", 575, 470, paleYellow},
-    });
+    expectProbes(form1(),
+                 {
+                     {"where Image1 and Image2 lie", 20, 270, lightGreen},
+                     {"where the strip frames lie", 20, 130, lightGreen},
+                     {"where Label6 and Label7 lie over the instructions", 575, 470, paleYellow},
+                 });
     Form2& title = toTitle();
-    expectProbes(title, {
-        {"where a lies", 40, 300, lightGreen},
-        {"where b lies", 600, 300, lightGreen},
-        {"where Text2 lies", 30, 520, lightGreen},
-        {"where Text3 lies", 600, 540, lightGreen},
-    });
+    expectProbes(title,
+                 {
+                     {"where a lies", 40, 300, lightGreen},
+                     {"where b lies", 600, 300, lightGreen},
+                     {"where Text2 lies", 30, 520, lightGreen},
+                     {"where Text3 lies", 600, 540, lightGreen},
+                 });
 }
 
 TEST_F(Layout, BannerLooks)
@@ -115,21 +118,23 @@ TEST_F(Layout, FramesAreDrawnOverTheEdgesOfThePictures)
 {
     wrongAnswer(); // the still puppies in Image3
     ASSERT_FALSE(form1().Image3->picture().isNull());
-    expectProbes(form1(), {
-        {"Image3 top edge", 500, 96, frameBlue},
-        {"Image3 right edge", 576, 150, frameBlue},
-        {"Image3 bottom edge", 500, 208, frameBlue},
-        {"Image3 left edge", 432, 150, frameBlue},
-    });
+    expectProbes(form1(),
+                 {
+                     {"Image3 top edge", 500, 96, frameBlue},
+                     {"Image3 right edge", 576, 150, frameBlue},
+                     {"Image3 bottom edge", 500, 208, frameBlue},
+                     {"Image3 left edge", 432, 150, frameBlue},
+                 });
     Form2& title = toTitle();
     ASSERT_FALSE(title.c->picture().isNull());
-    expectProbes(title, {
-        {"c top edge", 300, 168, frameOrange},
-        {"c right edge, inside the picture", 512, 300, frameOrange},
-        {"c bottom edge", 300, 440, frameOrange},
-        {"c left edge", 176, 300, frameOrange},
-        {"frame corner", 512, 440, frameOrange},
-    });
+    expectProbes(title,
+                 {
+                     {"c top edge", 300, 168, frameOrange},
+                     {"c right edge, inside the picture", 512, 300, frameOrange},
+                     {"c bottom edge", 300, 440, frameOrange},
+                     {"c left edge", 176, 300, frameOrange},
+                     {"frame corner", 512, 440, frameOrange},
+                 });
 }
 
 TEST_F(Layout, AnImageWithAPictureShowsItStretchedOverItsRectangle)
@@ -223,8 +228,7 @@ TEST_F(Layout, EveryTextRendersWhole)
                 continue;
             QTextLayout layout(text, control->font());
             layout.beginLayout();
-            while (layout.createLine().isValid()) {
-            }
+            while (layout.createLine().isValid()) {}
             layout.endLayout();
             for (const QGlyphRun& run : layout.glyphRuns()) {
                 for (quint32 glyph : run.glyphIndexes())
@@ -261,8 +265,10 @@ TEST_F(Layout, ControlsWithoutAFontOfTheirOwnUseTheWindowFont)
     const QFont windowFont = form1().font();
     EXPECT_EQ(windowFont.pixelSize(), 18);
     EXPECT_TRUE(windowFont.bold());
-    for (QWidget* control : {static_cast<QWidget*>(form1().Label3), static_cast<QWidget*>(form1().Label4),
-                             static_cast<QWidget*>(form1().Text2), static_cast<QWidget*>(form1().Text3)})
+    for (QWidget* control : {static_cast<QWidget*>(form1().Label3),
+                             static_cast<QWidget*>(form1().Label4),
+                             static_cast<QWidget*>(form1().Text2),
+                             static_cast<QWidget*>(form1().Text3)})
         EXPECT_EQ(control->font(), windowFont) << control->objectName().toStdString();
 }
 
@@ -271,8 +277,8 @@ TEST_F(Layout, InstructionsKeepTheirLines)
 {
     const QStringList lines = form1().Text1->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 11); // the last line break opens an empty line
-    const std::pair<int, int> spaces[] = {{0, 4}, {1, 0}, {0, 1}, {0, 61}, {0, 4},
-                                          {23, 0}, {141, 0}, {51, 0}, {119, 0}, {32, 0}};
+    const std::pair<int, int> spaces[] = {
+        {0, 4}, {1, 0}, {0, 1}, {0, 61}, {0, 4}, {23, 0}, {141, 0}, {51, 0}, {119, 0}, {32, 0}};
     for (int i = 0; i < 10; ++i) {
         const QString& line = lines[i];
         const qsizetype lead = line.size() - QString(line).remove(QRegularExpression("^ +")).size();

@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "ProgramFixture.h"
 
 namespace {
 
@@ -7,7 +7,7 @@ using Lifecycle = Program;
 TEST_F(Lifecycle, StartUpShowsOnlyTheLoadedExerciseWindow)
 {
     EXPECT_TRUE(form1().isVisible());
-    EXPECT_EQ(runtime.Instance<Form2>(), nullptr);
+    EXPECT_EQ(runtime.instance<Form2>(), nullptr);
     // Form_Load has run before the window showed.
     EXPECT_EQ(form1().Label5->text(), "Kordanex");
     EXPECT_EQ(form1().drill().FirstAddends()[0], 8);
@@ -80,10 +80,10 @@ TEST_F(Lifecycle, EndButtonEndsTheProgramAtOnceWithEverythingStopped)
     Form2& title = toTitle();
     click(title.Command2);
 
-    EXPECT_TRUE(runtime.HasEnded());
+    EXPECT_TRUE(runtime.hasEnded());
     EXPECT_FALSE(form1().isVisible());
     EXPECT_FALSE(title.isVisible());
-    EXPECT_EQ(clock.ScheduleCount(), 0u);
+    EXPECT_EQ(clock.scheduleCount(), 0u);
     const QString credits = form1().Label5->text();
     advance(60000);
     EXPECT_EQ(form1().Label5->text(), credits);
@@ -103,15 +103,51 @@ TEST_F(Lifecycle, NoHandlerRunsAfterTheEnd)
 TEST_F(Lifecycle, ClosingEitherWindowThroughItsFrameEndsTheProgram)
 {
     form1().close();
-    EXPECT_TRUE(runtime.HasEnded());
-    EXPECT_EQ(clock.ScheduleCount(), 0u);
+    EXPECT_TRUE(runtime.hasEnded());
+    EXPECT_EQ(clock.scheduleCount(), 0u);
 }
 
 TEST_F(Lifecycle, ClosingTheTitleWindowWithTheExerciseWindowHiddenEndsTheProgram)
 {
     toTitle().close();
-    EXPECT_TRUE(runtime.HasEnded());
+    EXPECT_TRUE(runtime.hasEnded());
     EXPECT_FALSE(form1().isVisible());
+}
+
+// A window class or a control that is missing stops the program at once, in
+// every build, and the message names it.
+TEST(FailLoudly, AWindowMissingFromTheListStopsTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            VirtualClock clock;
+            FormRuntime runtime{clock};
+            runtime.start({windowClass<Form1>()});
+            QTest::mouseClick(runtime.instance<Form1>()->Command3, Qt::LeftButton);
+        },
+        "Form2 is not in the window list");
+}
+
+class FormLackingAControl : public Form {
+public:
+    explicit FormLackingAControl(FormRuntime& runtime)
+        : Form(runtime, WindowDescription{.name = "Lacking"}), Banner(control<Label>("Banner"))
+    {
+    }
+    void Form_Load() override {}
+
+    Label* const Banner;
+};
+
+TEST(FailLoudly, AControlMissingFromTheDescriptionStopsTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            VirtualClock clock;
+            FormRuntime runtime{clock};
+            FormLackingAControl form(runtime);
+        },
+        "Lacking: the description has no Label named Banner");
 }
 
 } // namespace

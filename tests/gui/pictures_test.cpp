@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "ProgramFixture.h"
 
 #include "Pictures.h"
 
@@ -9,9 +9,12 @@ namespace {
 TEST(Pictures, EveryAssetIsBuiltInAndDecodesAtItsSize)
 {
     const std::pair<PictureAsset, QSize> assets[] = {
-        {PictureAsset::PuppiesApart, {392, 294}}, {PictureAsset::PuppiesHugging, {392, 292}},
-        {PictureAsset::CarLightsDim, {295, 108}}, {PictureAsset::CarLightsBright, {300, 108}},
-        {PictureAsset::DiscLabel1, {604, 517}},   {PictureAsset::DiscLabel2, {584, 547}},
+        {PictureAsset::PuppiesApart, {392, 294}},
+        {PictureAsset::PuppiesHugging, {392, 292}},
+        {PictureAsset::CarLightsDim, {295, 108}},
+        {PictureAsset::CarLightsBright, {300, 108}},
+        {PictureAsset::DiscLabel1, {604, 517}},
+        {PictureAsset::DiscLabel2, {584, 547}},
     };
     for (const auto& [asset, size] : assets) {
         const Picture picture = loadPicture(asset);
@@ -78,8 +81,12 @@ TEST_F(SharedPictures, TicksAndClicksHandOverDecodedPicturesOnly)
     Form2& title = toTitle();
     toExercise();
     const std::set<qint64> decoded = {
-        f.Image1->picture().cacheKey(), f.Image2->picture().cacheKey(), f.Image5->picture().cacheKey(),
-        f.Image6->picture().cacheKey(), title.a->picture().cacheKey(),  title.b->picture().cacheKey(),
+        f.Image1->picture().cacheKey(),
+        f.Image2->picture().cacheKey(),
+        f.Image5->picture().cacheKey(),
+        f.Image6->picture().cacheKey(),
+        title.a->picture().cacheKey(),
+        title.b->picture().cacheKey(),
     };
     for (int round = 0; round < 12; ++round) {
         if (round % 4 == 3)

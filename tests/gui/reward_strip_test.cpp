@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "ProgramFixture.h"
 
 namespace {
 
@@ -10,8 +10,13 @@ protected:
         const Picture shown = form1().Image4->picture();
         if (shown.isNull())
             return -1;
-        const Image* frames[] = {form1().Image5, form1().Image6, form1().Image7, form1().Image8,
-                                 form1().Image9, form1().Image10, form1().Image11};
+        const Image* frames[] = {form1().Image5,
+                                 form1().Image6,
+                                 form1().Image7,
+                                 form1().Image8,
+                                 form1().Image9,
+                                 form1().Image10,
+                                 form1().Image11};
         // Frames that share an asset share one picture: tell them apart by
         // the frame index the strip moved past.
         const int frame = (form1().strip().FrameIndex() + 6) % 7;

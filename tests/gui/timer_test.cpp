@@ -16,7 +16,9 @@ struct TickLog {
     TickLog(VirtualClock& clock, std::chrono::milliseconds interval, std::string name, std::string& log)
         : timer(&owner, clock, interval)
     {
-        timer.onTick([&clock, &log, name] { log += name + "@" + std::to_string(clock.Now().count()) + " "; });
+        QObject::connect(&timer, &Timer::timeout, [&clock, &log, name] {
+            log += name + "@" + std::to_string(clock.now().count()) + " ";
+        });
     }
     QObject owner;
     Timer timer;
@@ -27,17 +29,17 @@ TEST(Timer, FirstTickComesOneIntervalAfterSwitchingOnAndNoneWhileOff)
     VirtualClock clock;
     std::string log;
     TickLog t(clock, 180ms, "t", log);
-    clock.Advance(1000ms);
+    clock.advance(1000ms);
     EXPECT_EQ(log, "");
 
     t.timer.setEnabled(true);
-    clock.Advance(179ms);
+    clock.advance(179ms);
     EXPECT_EQ(log, "");
-    clock.Advance(400ms);
+    clock.advance(400ms);
     EXPECT_EQ(log, "t@1180 t@1360 t@1540 ");
 
     t.timer.setEnabled(false);
-    clock.Advance(1000ms);
+    clock.advance(1000ms);
     EXPECT_EQ(log, "t@1180 t@1360 t@1540 ");
 }
 
@@ -47,9 +49,9 @@ TEST(Timer, SwitchingOnARunningTimerKeepsItsPhase)
     std::string log;
     TickLog t(clock, 800ms, "t", log);
     t.timer.setEnabled(true);
-    clock.Advance(500ms);
+    clock.advance(500ms);
     t.timer.setEnabled(true);
-    clock.Advance(1200ms);
+    clock.advance(1200ms);
     EXPECT_EQ(log, "t@800 t@1600 ");
 }
 
@@ -59,11 +61,11 @@ TEST(Timer, SwitchingOnAgainAfterAStopStartsAFreshInterval)
     std::string log;
     TickLog t(clock, 800ms, "t", log);
     t.timer.setEnabled(true);
-    clock.Advance(1000ms);
+    clock.advance(1000ms);
     t.timer.setEnabled(false);
-    clock.Advance(100ms);
+    clock.advance(100ms);
     t.timer.setEnabled(true);
-    clock.Advance(800ms);
+    clock.advance(800ms);
     EXPECT_EQ(log, "t@800 t@1900 ");
 }
 
@@ -75,7 +77,7 @@ TEST(Timer, TicksOfSeveralTimersComeInTimeOrder)
     TickLog fast(clock, 800ms, "fast", log);
     slow.timer.setEnabled(true);
     fast.timer.setEnabled(true);
-    clock.Advance(4000ms);
+    clock.advance(4000ms);
     EXPECT_EQ(log, "fast@800 fast@1600 slow@2000 fast@2400 fast@3200 slow@4000 fast@4000 ");
 }
 
@@ -86,11 +88,11 @@ TEST(Timer, ATickMayStopAnotherTimerDueAtTheSameMoment)
     Timer first(&owner, clock, 1000ms);
     Timer second(&owner, clock, 1000ms);
     int secondTicks = 0;
-    first.onTick([&] { second.setEnabled(false); });
-    second.onTick([&] { ++secondTicks; });
+    QObject::connect(&first, &Timer::timeout, [&] { second.setEnabled(false); });
+    QObject::connect(&second, &Timer::timeout, [&] { ++secondTicks; });
     first.setEnabled(true);
     second.setEnabled(true);
-    clock.Advance(3000ms);
+    clock.advance(3000ms);
     EXPECT_EQ(secondTicks, 0);
     EXPECT_FALSE(second.isEnabled());
 }
@@ -101,14 +103,14 @@ TEST(Timer, ATickMayStopItsOwnTimer)
     QObject owner;
     Timer timer(&owner, clock, 100ms);
     int ticks = 0;
-    timer.onTick([&] {
+    QObject::connect(&timer, &Timer::timeout, [&] {
         ++ticks;
         timer.setEnabled(false);
     });
     timer.setEnabled(true);
-    clock.Advance(1000ms);
+    clock.advance(1000ms);
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(clock.ScheduleCount(), 0u);
+    EXPECT_EQ(clock.scheduleCount(), 0u);
 }
 
 TEST(Timer, IntervalZeroNeverTicks)
@@ -117,7 +119,7 @@ TEST(Timer, IntervalZeroNeverTicks)
     std::string log;
     TickLog t(clock, 0ms, "t", log);
     t.timer.setEnabled(true);
-    clock.Advance(1000ms);
+    clock.advance(1000ms);
     EXPECT_EQ(log, "");
     EXPECT_FALSE(t.timer.isEnabled());
 }
@@ -129,10 +131,10 @@ TEST(Timer, ADestroyedTimerLeavesTheClock)
         QObject owner;
         Timer timer(&owner, clock, 100ms);
         timer.setEnabled(true);
-        EXPECT_EQ(clock.ScheduleCount(), 1u);
+        EXPECT_EQ(clock.scheduleCount(), 1u);
     }
-    EXPECT_EQ(clock.ScheduleCount(), 0u);
-    clock.Advance(1000ms);
+    EXPECT_EQ(clock.scheduleCount(), 0u);
+    clock.advance(1000ms);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ProgramModel.h"
 
+#include "ReferenceNumber.h"
+
 #include <QStringView>
 
 #include <algorithm>
@@ -23,30 +25,8 @@ Source alternate(int ticks)
 
 std::optional<int> readNumber(const QString& text)
 {
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    QStringView number = QStringView(text).sliced(begin, end - begin);
-
-    const bool negative = number.startsWith(u'-');
-    if (negative || number.startsWith(u'+'))
-        number = number.sliced(1);
-    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    if (number.isEmpty() || !std::all_of(number.begin(), number.end(), digit))
-        return std::nullopt;
-    while (number.size() > 1 && number.front() == u'0')
-        number = number.sliced(1);
-    if (number.size() > 5)
-        return std::nullopt;
-
-    const int value = negative ? -number.toInt() : number.toInt();
-    if (value < lowest || value > highest)
-        return std::nullopt;
-    return value;
+    const QStringView view(text);
+    return referenceNumber({view.utf16(), static_cast<std::size_t>(view.size())});
 }
 
 Check judge(const QString& first, const QString& second, const QString& target)

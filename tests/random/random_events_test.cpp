@@ -1,5 +1,5 @@
+#include "Program.h"
 #include "ProgramModel.h"
-#include "WindowList.h"
 
 #include <QApplication>
 #include <QColor>
@@ -42,11 +42,24 @@ const QString slogan = QStringLiteral("\" Morvanta! \"");
 const std::vector<QString>& otherPieces()
 {
     static const std::vector<QString> pieces = {
-        QStringLiteral("+"), QStringLiteral("-"), QStringLiteral(" "), QStringLiteral("\t"),
-        QStringLiteral("α"), QStringLiteral("Ω"), QStringLiteral("ς"), QStringLiteral("x"),
-        QStringLiteral("Q"), QStringLiteral("é"), QStringLiteral("٣"), QStringLiteral("３"),
-        QStringLiteral("\u00A0"), QStringLiteral("\u2212"), QStringLiteral("\n"), QStringLiteral("😀"),
-        QStringLiteral("🧮"), QString(QChar(0xD800)),
+        QStringLiteral("+"),
+        QStringLiteral("-"),
+        QStringLiteral(" "),
+        QStringLiteral("\t"),
+        QStringLiteral("α"),
+        QStringLiteral("Ω"),
+        QStringLiteral("ς"),
+        QStringLiteral("x"),
+        QStringLiteral("Q"),
+        QStringLiteral("é"),
+        QStringLiteral("٣"),
+        QStringLiteral("３"),
+        QStringLiteral("\u00A0"),
+        QStringLiteral("\u2212"),
+        QStringLiteral("\n"),
+        QStringLiteral("😀"),
+        QStringLiteral("🧮"),
+        QString(QChar(0xD800)),
     };
     return pieces;
 }
@@ -63,11 +76,11 @@ class RandomRun {
 public:
     explicit RandomRun(unsigned seed) : seed_(seed), random_(seed)
     {
-        runtime_.Start(programWindows());
-        exercise_ = runtime_.Instance<Form1>();
+        runtime_.start(programWindows());
+        exercise_ = runtime_.instance<Form1>();
         const Form1& f = *exercise_;
-        for (const Image* source : {f.Image1, f.Image2, f.Image5, f.Image6, f.Image7, f.Image8, f.Image9,
-                                    f.Image10, f.Image11})
+        for (const Image* source :
+             {f.Image1, f.Image2, f.Image5, f.Image6, f.Image7, f.Image8, f.Image9, f.Image10, f.Image11})
             keepSource(source);
     }
 
@@ -187,9 +200,17 @@ private:
     // presses a button.
     void pressKey()
     {
-        static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_End,
-                                       Qt::Key_Home,      Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return,
-                                       Qt::Key_Enter,     Qt::Key_Space,  Qt::Key_Escape};
+        static const Qt::Key keys[] = {Qt::Key_Backspace,
+                                       Qt::Key_Delete,
+                                       Qt::Key_Left,
+                                       Qt::Key_End,
+                                       Qt::Key_Home,
+                                       Qt::Key_Tab,
+                                       Qt::Key_Backtab,
+                                       Qt::Key_Return,
+                                       Qt::Key_Enter,
+                                       Qt::Key_Space,
+                                       Qt::Key_Escape};
         const Qt::Key key = keys[uniform(0, static_cast<int>(std::size(keys)) - 1)];
         QWidget& window = shownWindow();
         QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
@@ -224,7 +245,7 @@ private:
     {
         log("advance " + std::to_string(span.count()) + " ms");
         model_.advance(span);
-        clock_.Advance(span);
+        clock_.advance(span);
     }
 
     // Mostly short steps, some exactly on or just before the next tick, now
@@ -256,23 +277,28 @@ private:
             return;
         log("click " + name(title_->Command2));
         QTest::mouseClick(title_->Command2, Qt::LeftButton);
-        EXPECT_TRUE(runtime_.HasEnded());
+        EXPECT_TRUE(runtime_.hasEnded());
         EXPECT_FALSE(exercise_->isVisible());
         EXPECT_FALSE(title_->isVisible());
-        EXPECT_EQ(clock_.ScheduleCount(), 0u);
+        EXPECT_EQ(clock_.scheduleCount(), 0u);
 
         // No handler runs any more, whatever is pressed or however long one waits.
         const Form1& f = *exercise_;
         const auto snapshot = [&] {
-            return std::vector<QString>{f.A->text(), f.B->text(), f.l1->text(), f.Text2->text(), f.Text3->text(),
-                                        f.Label5->text(), title_->Text4->text(),
+            return std::vector<QString>{f.A->text(),
+                                        f.B->text(),
+                                        f.l1->text(),
+                                        f.Text2->text(),
+                                        f.Text3->text(),
+                                        f.Label5->text(),
+                                        title_->Text4->text(),
                                         QString::number(f.strip().FrameIndex())};
         };
         const auto before = snapshot();
         for (QPushButton* button : {f.Command1, f.Command2, f.Command3, title_->Command1, title_->Command2})
             button->click();
         emit exercise_->B->clicked();
-        clock_.Advance(Ms(60'000));
+        clock_.advance(Ms(60'000));
         EXPECT_EQ(snapshot(), before);
         EXPECT_FALSE(exercise_->isVisible());
         EXPECT_FALSE(title_->isVisible());
@@ -318,10 +344,10 @@ private:
 
     void verify()
     {
-        EXPECT_EQ(clock_.Now(), model_.now);
-        EXPECT_EQ(runtime_.Instance<Form1>(), exercise_);
+        EXPECT_EQ(clock_.now(), model_.now);
+        EXPECT_EQ(runtime_.instance<Form1>(), exercise_);
         if (model_.titleLoaded && !title_) {
-            title_ = runtime_.Instance<Form2>();
+            title_ = runtime_.instance<Form2>();
             if (!title_) {
                 ADD_FAILURE() << "the title window was not made";
                 return;
@@ -330,7 +356,7 @@ private:
             keepSource(title_->b);
             address_ = title_->Text3->text();
         }
-        EXPECT_EQ(runtime_.Instance<Form2>(), title_);
+        EXPECT_EQ(runtime_.instance<Form2>(), title_);
         EXPECT_EQ(exercise_->isVisible(), model_.shown == Shown::Exercise);
         if (title_) {
             EXPECT_EQ(title_->isVisible(), model_.shown == Shown::Title);
@@ -492,16 +518,24 @@ private:
     // values near the 16-bit limits, and now and then a piece out of place.
     QString numberLike()
     {
-        static const std::vector<QString> blanks = {QString(), QString(), QStringLiteral(" "), QStringLiteral("\t"),
-                                                    QStringLiteral(" \t "), QStringLiteral("\u00A0")};
-        static const std::vector<QString> signs = {QString(),         QString(),             QStringLiteral("+"),
-                                                   QStringLiteral("-"), QStringLiteral("\u2212"), QStringLiteral("--"),
+        static const std::vector<QString> blanks = {QString(),
+                                                    QString(),
+                                                    QStringLiteral(" "),
+                                                    QStringLiteral("\t"),
+                                                    QStringLiteral(" \t "),
+                                                    QStringLiteral("\u00A0")};
+        static const std::vector<QString> signs = {QString(),
+                                                   QString(),
+                                                   QStringLiteral("+"),
+                                                   QStringLiteral("-"),
+                                                   QStringLiteral("\u2212"),
+                                                   QStringLiteral("--"),
                                                    QStringLiteral("+-")};
         QString digits = QString::number(chance(0.25) ? uniform(32760, 32775) : uniform(0, 20));
         if (chance(0.1))
             digits.prepend(QString(uniform(1, 3), u'0'));
-        static const std::vector<QString> otherDigits = {QStringLiteral("٣"), QStringLiteral("３"),
-                                                         QStringLiteral("³"), QStringLiteral("𝟑")};
+        static const std::vector<QString> otherDigits = {
+            QStringLiteral("٣"), QStringLiteral("３"), QStringLiteral("³"), QStringLiteral("𝟑")};
         if (chance(0.1))
             digits.replace(uniform(0, static_cast<int>(digits.size()) - 1), 1, pick(otherDigits));
         QString text = pick(blanks) + pick(signs) + digits + pick(blanks);
@@ -588,8 +622,9 @@ TEST_P(RandomEvents, WindowsFollowTheModel)
     RandomRun(GetParam()).play(eventCount());
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomEvents, ::testing::Values(1u, 7u, 2008u, 4242u),
-                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomEvents, ::testing::Values(1u, 7u, 2008u, 4242u), [](const auto& info) {
+    return "Seed" + std::to_string(info.param);
+});
 
 TEST(RandomEventsOwnSeed, WindowsFollowTheModel)
 {

@@ -1,4 +1,4 @@
-#include "WindowList.h"
+#include "Program.h"
 
 #include <QApplication>
 #include <QTest>
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <functional>
 #include <string>
 
 namespace {
@@ -39,12 +38,11 @@ long residentKiB()
     return -1;
 }
 
-// A timer whose ticks are counted on their way to the window's own handler.
+// A timer whose ticks are counted beside the window's own handler.
 struct CountedTimer {
     const char* name;
     Timer* timer;
     std::chrono::milliseconds interval;
-    std::function<void()> handler;
     long long ticks = 0;
 };
 
@@ -54,8 +52,8 @@ TEST(Soak, ADayWithEveryTimerRunning)
 {
     VirtualClock clock;
     FormRuntime runtime{clock};
-    runtime.Start(programWindows());
-    Form1& exercise = *runtime.Instance<Form1>();
+    runtime.start(programWindows());
+    Form1& exercise = *runtime.instance<Form1>();
 
     // A correct answer starts the puppies and the strip; a trip to the title
     // window and back starts the title window's timers.
@@ -64,30 +62,26 @@ TEST(Soak, ADayWithEveryTimerRunning)
     QTest::sendKeyEvent(QTest::Click, exercise.B, Qt::Key_2, QStringLiteral("2"), Qt::NoModifier);
     QTest::mouseClick(exercise.Command1, Qt::LeftButton);
     QTest::mouseClick(exercise.Command3, Qt::LeftButton);
-    Form2& title = *runtime.Instance<Form2>();
+    Form2& title = *runtime.instance<Form2>();
     QTest::mouseClick(title.Command1, Qt::LeftButton);
     ASSERT_TRUE(exercise.isVisible());
     ASSERT_TRUE(exercise.Timer1->isEnabled());
     ASSERT_TRUE(exercise.Timer3->isEnabled());
 
     CountedTimer timers[] = {
-        {"strip", exercise.Timer3, 180ms, [&] { exercise.Timer3_Timer(); }},
-        {"puppies", exercise.Timer1, 800ms, [&] { exercise.Timer1_Timer(); }},
-        {"credits", exercise.Timer2, 3000ms, [&] { exercise.Timer2_Timer(); }},
-        {"title pictures", title.Timer1, 2000ms, [&] { title.Timer1_Timer(); }},
-        {"title texts", title.Timer2, 2000ms, [&] { title.Timer2_Timer(); }},
+        {"strip", exercise.Timer3, 180ms},
+        {"puppies", exercise.Timer1, 800ms},
+        {"credits", exercise.Timer2, 3000ms},
+        {"title pictures", title.Timer1, 2000ms},
+        {"title texts", title.Timer2, 2000ms},
     };
-    for (CountedTimer& counted : timers) {
-        runtime.OnTick(*counted.timer, [&counted] {
-            ++counted.ticks;
-            counted.handler();
-        });
-    }
+    for (CountedTimer& counted : timers)
+        QObject::connect(counted.timer, &Timer::timeout, [&counted] { ++counted.ticks; });
 
     long baseline = 0;
     long peak = 0;
     for (int minute = 1; minute <= 24 * 60; ++minute) {
-        clock.Advance(1min);
+        clock.advance(1min);
         // Lets the windows repaint what the ticks changed.
         QCoreApplication::processEvents();
         if (minute == 1)
@@ -96,11 +90,16 @@ TEST(Soak, ADayWithEveryTimerRunning)
             continue;
         peak = std::max(peak, residentKiB());
         for (const CountedTimer& counted : timers)
-            EXPECT_EQ(counted.ticks, clock.Now() / counted.interval) << counted.name << " after hour " << minute / 60;
+            EXPECT_EQ(counted.ticks, clock.now() / counted.interval) << counted.name << " after hour " << minute / 60;
     }
 
     EXPECT_EQ(timers[0].ticks, 480'000);
+    // The windows' own handlers ran at every one of those ticks.
     EXPECT_EQ(exercise.strip().FrameIndex(), timers[0].ticks % 7);
+    EXPECT_EQ(exercise.puppies().state(), timers[1].ticks % 2);
+    EXPECT_EQ(exercise.credits().state(), timers[2].ticks % 2);
+    EXPECT_EQ(title.pictures().state(), timers[3].ticks % 2);
+    EXPECT_EQ(title.texts().state(), timers[4].ticks % 2);
     RecordProperty("resident_growth_kib", std::to_string(peak - baseline));
     if (!addressSanitizer) {
         EXPECT_LE(peak - baseline, 1024) << "resident memory grew from " << baseline << " KiB to " << peak << " KiB";

@@ -1,7 +1,7 @@
 // Renders both windows offscreen at chosen moments of a pupil's round, as
 // PNG files in the folder given on the command line.
 
-#include "WindowList.h"
+#include "Program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,15 +42,15 @@ int main(int argc, char* argv[])
 
     VirtualClock clock;
     FormRuntime runtime(clock);
-    runtime.Start(programWindows());
-    Form1& exercise = *runtime.Instance<Form1>();
+    runtime.start(programWindows());
+    Form1& exercise = *runtime.instance<Form1>();
     bool saved = true;
     saved &= save(exercise, folder, "exercise-first-view");
 
     QTest::mouseClick(exercise.Command2, Qt::LeftButton);
     type(exercise.B, "2");
     QTest::mouseClick(exercise.Command1, Qt::LeftButton);
-    clock.Advance(std::chrono::milliseconds(1700));
+    clock.advance(std::chrono::milliseconds(1700));
     saved &= save(exercise, folder, "exercise-correct");
 
     QTest::mouseClick(exercise.Command2, Qt::LeftButton);
@@ -59,8 +59,8 @@ int main(int argc, char* argv[])
     saved &= save(exercise, folder, "exercise-wrong");
 
     QTest::mouseClick(exercise.Command3, Qt::LeftButton);
-    saved &= save(*runtime.Instance<Form2>(), folder, "title");
-    clock.Advance(std::chrono::milliseconds(4000));
-    saved &= save(*runtime.Instance<Form2>(), folder, "title-later");
+    saved &= save(*runtime.instance<Form2>(), folder, "title");
+    clock.advance(std::chrono::milliseconds(4000));
+    saved &= save(*runtime.instance<Form2>(), folder, "title-later");
     return saved ? 0 : 1;
 }

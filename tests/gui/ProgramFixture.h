@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowList.h"
+#include "Program.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,12 +13,18 @@
 // start-up, and time moves only when a test advances it.
 class Program : public ::testing::Test {
 protected:
-    Program() { runtime.Start(programWindows()); }
+    Program() { runtime.start(programWindows()); }
 
-    Form1& form1() { return *runtime.Instance<Form1>(); }
-    Form2& form2() { return *runtime.Instance<Form2>(); }
+    Form1& form1() { return *runtime.instance<Form1>(); }
+    Form2& form2() { return *runtime.instance<Form2>(); }
 
-    void advance(int milliseconds) { clock.Advance(std::chrono::milliseconds(milliseconds)); }
+    void advance(int milliseconds) { clock.advance(std::chrono::milliseconds(milliseconds)); }
+    // Advances the clock to the moment `at` milliseconds after `start`, for
+    // walking a timeline.
+    void advanceTo(std::chrono::milliseconds start, int at)
+    {
+        clock.advance(start + std::chrono::milliseconds(at) - clock.now());
+    }
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
