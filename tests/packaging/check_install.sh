@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks one part of Talvoren as installed under a staging root (DESTDIR, prefix /usr).
 #   check_install.sh install STAGE CMAKE BUILD_DIR   stages a fresh install of the build
-#   check_install.sh DesktopEntry|Metainfo|Icons STAGE
+#   check_install.sh DesktopEntry|Metainfo|Icons|Manual STAGE
 set -eu
 
 id=org.example.Talvoren
@@ -44,6 +44,11 @@ Metainfo)
     # validate-tree also checks that the launchable desktop entry is installed beside it;
     # --strict fails on infos too, leaving only pedantic hints.
     appstreamcli validate-tree --no-net --strict "$stage" || fail "appstreamcli validate-tree"
+    ;;
+Manual)
+    page=$share/man/man1/talvoren.1
+    [ -f "$page" ] || fail "$page is not installed"
+    grep -q '^\.TH TALVOREN 1 ' "$page" || fail "$page has no .TH TALVOREN 1 header"
     ;;
 Icons)
     [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the scalable icon is not installed"
