@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks one part of Talvoren as installed under a staging root (DESTDIR, prefix /usr).
 #   check_install.sh install STAGE CMAKE BUILD_DIR   stages a fresh install of the build
-#   check_install.sh DesktopEntry|Metainfo|Icons STAGE
+#   check_install.sh DesktopEntry|Metainfo|Icons|Manual STAGE
 set -eu
 
 id=org.example.Talvoren
@@ -41,9 +41,17 @@ Metainfo)
     need appstreamcli appstream
     metainfo=$share/metainfo/$id.metainfo.xml
     [ -f "$metainfo" ] || fail "$metainfo is not installed"
-    # validate-tree also checks that the launchable desktop entry is installed beside it;
-    # --strict fails on infos too, leaving only pedantic hints.
-    appstreamcli validate-tree --no-net --strict "$stage" || fail "appstreamcli validate-tree"
+    # validate-tree also checks that the launchable desktop entry is installed beside it.
+    # Errors, warnings and infos fail, leaving only pedantic hints; but AppStream before
+    # 1.0 does not know <developer>, which 1.0 asks for in place of <developer_name>.
+    report=$(appstreamcli validate-tree --no-net "$stage" 2>&1) || fail "appstreamcli validate-tree: $report"
+    issues=$(printf '%s\n' "$report" | grep -E '^ *[EWI]: ' | grep -v ': unknown-tag developer$' || true)
+    [ -z "$issues" ] || fail "appstreamcli validate-tree: $issues"
+    ;;
+Manual)
+    page=$share/man/man1/talvoren.1
+    [ -f "$page" ] || fail "$page is not installed"
+    grep -q '^\.TH TALVOREN 1 ' "$page" || fail "$page has no .TH TALVOREN 1 header"
     ;;
 Icons)
     [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the scalable icon is not installed"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Remakes the README pictures: installs what is missing, configures build/ with
+# the tests (as ./test.sh does), builds only the snapshot program and lets it
+# render both windows into this folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source ./setup.sh
+
+install_packages "${packages[@]}" "${test_packages[@]}"
+configure build -DBUILD_TESTING=ON
+cmake --build build --target snapshot
+build/tests/snapshots/snapshot docs
