@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source ./setup.sh
 
-install_packages "${packages[@]}" "${test_packages[@]}"
+install_test_packages
 configure build -DBUILD_TESTING=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
