@@ -120,6 +120,6 @@ echo "commit $(git -C "$repo" log -1 --format='%h %s' "$commit")"
 inChroot bash -c 'echo "g++ $(g++ -dumpfullversion), clang $(clang++ -dumpversion)," \
     "Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev), $(appstreamcli --version)"' 2>/dev/null || true
 printf '%s\n' "${results[@]}"
-grep -E '^Test project |tests passed|^Total Test time|^[[:space:]]+[0-9]+ - ' "$log" || true
+grep -E '^Test project |tests passed|^Total Test time|^The following tests|^[[:space:]]+[0-9]+ - ' "$log" || true
 echo "total $(elapsed $((SECONDS - started))), log $log"
 exit "$failed"
