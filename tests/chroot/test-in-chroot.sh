@@ -12,8 +12,11 @@
 # shows that run.sh installs everything it needs by itself.
 set -euo pipefail
 
-usage="usage: $0 RELEASE [CHROOT-DIR]"
-release=${1:?$usage}
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+    echo "usage: $0 RELEASE [CHROOT-DIR]" >&2
+    exit 2
+fi
+release=$1
 root=$(realpath -m "${2:-/work/chroots/$release}")
 mirror=http://deb.debian.org/debian
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
