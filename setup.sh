@@ -1,14 +1,23 @@
+# shellcheck shell=bash
 # Shared by run.sh and test.sh: installs what the build needs, then builds.
 # Sourced, not run.
 
-# To build and run the program.
-packages=(cmake ninja-build g++ qt6-base-dev
-          fonts-liberation2 fonts-urw-base35 fonts-dejavu-core)
-# To test it too: the sanitizer and fuzzing runtimes of clang, the picture
-# decoder the pictures are checked with, the desktop-entry validators, the
-# .deb tools and the benchmark library.
-test_packages=(libgtest-dev libjpeg-dev clang clang-format libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev libbenchmark-dev)
+# To build and run the program: the tools, Qt Widgets and Qt Linguist, and the
+# typefaces the windows ask for.
+packages=(
+    cmake ninja-build g++
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+)
+# To test it too: GoogleTest, the picture decoder the pictures are checked
+# with, clang for the sanitizer build, clang-format for the layout check, the
+# desktop-entry validators, the .deb tools and the benchmark library. clang's
+# runtimes follow in install_test_packages, named by its version.
+test_packages=(
+    libgtest-dev libjpeg-dev clang clang-format
+    desktop-file-utils appstream dpkg-dev
+    libbenchmark-dev
+)
 
 missing_packages() {
     local pkg
@@ -21,7 +30,7 @@ install_packages() {
     local missing
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         command -v cmake >/dev/null && command -v ninja >/dev/null && return 0
-        echo "talvoren: no apt-get here; install CMake, Ninja, a C++20 compiler, Qt 6 Widgets (6.4 or later), GoogleTest, libjpeg and the Liberation and URW base35 fonts, then run again." >&2
+        echo "talvoren: no apt-get here; install CMake, Ninja, a C++20 compiler, Qt 6 Widgets and Linguist tools (6.4 or later), GoogleTest, libjpeg and the Liberation and URW base35 fonts, then run again." >&2
         exit 1
     fi
     missing=$(missing_packages "$@")
@@ -35,9 +44,23 @@ install_packages() {
         fi
         sudo=(sudo)
     fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    # The package lists are read once a run, before the first install.
+    if [ -z "${apt_updated:-}" ]; then
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        apt_updated=1
+    fi
     # shellcheck disable=SC2086
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+# The sanitizer and fuzzer runtimes belong to one clang release
+# (libclang-rt-14-dev on Debian 12, libclang-rt-19-dev on Debian 13), so they
+# are asked for once clang is there, by the version of the clang++ the
+# sanitizer build uses.
+install_test_packages() {
+    install_packages "${packages[@]}" "${test_packages[@]}"
+    command -v apt-get >/dev/null || return 0
+    install_packages "libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev"
 }
 
 # configure DIR [cmake options…]

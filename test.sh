@@ -4,11 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source ./setup.sh
 
-install_packages "${packages[@]}" "${test_packages[@]}"
+install_test_packages
 
 # One layout for all the code: the one .clang-format describes.
 find app bench exercise forms runtime tests \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
+
 configure build -DBUILD_TESTING=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"

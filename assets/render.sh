@@ -5,9 +5,19 @@
 set -eu
 cd "$(dirname "$0")"
 
-for tool in rsvg-convert convert-im6.q16; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install -y librsvg2-bin imagemagick" >&2; exit 1; }
-done
+missing() {
+    echo "$1 is missing: apt-get install -y librsvg2-bin imagemagick" >&2
+    exit 1
+}
+command -v rsvg-convert >/dev/null || missing rsvg-convert
+# ImageMagick 7 is magick; its convert only remains for old scripts.
+if command -v magick >/dev/null; then
+    convert=magick
+elif command -v convert >/dev/null; then
+    convert=convert
+else
+    missing "ImageMagick (magick or convert)"
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,7 +25,7 @@ trap 'rm -rf "$work"' EXIT
 # name, dots per inch; the pixel size is the one written in the SVG.
 render() {
     rsvg-convert --background-color=white "source/$1.svg" -o "$work/$1.png"
-    convert-im6.q16 "$work/$1.png" -alpha off -strip -type TrueColor -interlace none \
+    "$convert" "$work/$1.png" -alpha off -strip -type TrueColor -interlace none \
         -sampling-factor 2x2,1x1,1x1 -quality 90 -units PixelsPerInch -density "$2" "$1.jpg"
 }
 
