@@ -10,7 +10,9 @@ int runProgram(char* programName, const std::function<void(FormRuntime&)>& start
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("talvoren"));
+    // The name screen readers give the program. Unlike a display name, it
+    // leaves the title bars as designed; it is also the class in WM_CLASS.
+    QApplication::setApplicationName(QStringLiteral("Talvoren"));
     // Lets the desktop match the windows with the installed launcher.
     QApplication::setDesktopFileName(QStringLiteral("org.example.Talvoren"));
     QIcon icon;

@@ -9,6 +9,9 @@ namespace {
 
 const QString correctCaption = QStringLiteral("Σ Ω Σ Τ Ο ");
 const QString wrongCaption = QStringLiteral("Λ Α Θ Ο Σ ");
+// A voice spells the spaced captions letter by letter; screen readers get words.
+const QString correctWord = QStringLiteral("Σωστό");
+const QString wrongWord = QStringLiteral("Λάθος");
 // The banner's background: neutral, correct, wrong.
 const QColor neutralColor = toQColor(colors::lightYellow);
 const QColor correctColor = toQColor(colors::green);
@@ -103,38 +106,59 @@ void Form1::Command1_Click()
         refuseCheck(verdict.failure());
         return;
     }
+    // The banner is named before its caption changes, so that no change of
+    // its name spells the letters.
     if (verdict.value() == Verdict::Correct) {
         runtime.SetBackColor(*l1, correctColor);
+        runtime.setAccessibleName(*l1, correctWord);
         runtime.SetCaption(*l1, correctCaption);
         runtime.SetEnabled(*Timer1, true);
         // A full tally stays at its limit; the box shows it all the same.
         const auto tally = drill_.RecordCorrect();
         runtime.SetText(*Text2, numberText(tally.ok() ? tally.value() : drill_.CorrectCount()));
         runtime.SetEnabled(*Timer3, true);
+        runtime.announce(*this, QStringLiteral("Σωστό! Σωστές: %1.").arg(runtime.GetText(*Text2)));
     } else {
         runtime.SetEnabled(*Timer3, false);
         runtime.ClearPicture(*Image4);
         runtime.SetBackColor(*l1, wrongColor);
+        runtime.setAccessibleName(*l1, wrongWord);
         runtime.SetCaption(*l1, wrongCaption);
         runtime.SetPicture(*Image3, runtime.GetPicture(*Image1));
         runtime.SetEnabled(*Timer1, false);
         const auto tally = drill_.RecordWrong();
         runtime.SetText(*Text3, numberText(tally.ok() ? tally.value() : drill_.WrongCount()));
+        runtime.announce(*this, QStringLiteral("Λάθος. Λάθη: %1.").arg(runtime.GetText(*Text3)));
     }
 }
 
 // A check that cannot be judged changes nothing on the window; the pupil is
-// led to the box at fault, its text selected, with the platform's alert sound.
+// led to the box at fault, its text selected, with the platform's alert
+// sound, and told in words what to do. Without a first addend the way on is
+// a new attempt, not a number made up in A.
 void Form1::refuseCheck(DrillFailure failure)
 {
+    if (runtime.GetText(*A).isEmpty()) {
+        runtime.GiveFocus(*Command2);
+        runtime.alert();
+        runtime.announce(*this, QStringLiteral("Πάτησε πρώτα ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ."));
+        return;
+    }
     TextBox* box = B;
-    if (failure == DrillFailure::FirstAddendUnreadable)
+    QString instruction = QStringLiteral("Γράψε την απάντησή σου στο δεύτερο κουτί.");
+    if (failure == DrillFailure::FirstAddendUnreadable) {
         box = A;
-    else if (failure == DrillFailure::TargetUnreadable)
+        instruction = QStringLiteral("Γράψε έναν αριθμό στο πρώτο κουτί.");
+    } else if (failure == DrillFailure::SumOutOfRange) {
+        instruction = QStringLiteral("Ο αριθμός είναι πολύ μεγάλος. Γράψε άλλον στο δεύτερο κουτί.");
+    } else if (failure == DrillFailure::TargetUnreadable) {
         box = C;
+        instruction = QStringLiteral("Γράψε το άθροισμα στο τρίτο κουτί.");
+    }
     runtime.GiveFocus(*box);
     runtime.selectText(*box);
     runtime.alert();
+    runtime.announce(*this, instruction);
 }
 
 // New attempt.
@@ -147,9 +171,12 @@ void Form1::Command2_Click()
     runtime.ClearPicture(*Image3);
     runtime.SetEnabled(*Timer1, false);
     runtime.SetCaption(*l1, QString());
+    runtime.setAccessibleName(*l1, QString());
     runtime.SetBackColor(*l1, neutralColor);
     runtime.ClearPicture(*Image4);
     runtime.SetEnabled(*Timer3, false);
+    // Focus on B alone would not say the new number, the second time not even B.
+    runtime.announce(*this, QStringLiteral("%1 και πόσο κάνουν %2;").arg(runtime.GetText(*A), runtime.GetText(*C)));
 }
 
 // To the title window.

@@ -109,6 +109,7 @@ QWidget* makeImage(QWidget& window, const ControlDescription& control, std::map<
     auto* image = new Image(&window);
     image->setGeometry(rectOf(control));
     image->setStretch(control.stretch);
+    image->setDescription(toQString(control.accessibleDescription));
     if (control.picture != PictureAsset::None) {
         // Images that name the same asset share one decoded picture.
         auto found = decoded.find(control.picture);
@@ -235,7 +236,8 @@ void buildWindow(QWidget& window, const WindowDescription& description, Clock& c
         widget->setVisible(control.visible);
         if (!control.accessibleName.empty())
             widget->setAccessibleName(toQString(control.accessibleName));
-        if (!control.accessibleDescription.empty())
+        // An image says what it shows only while it shows a picture.
+        if (!control.accessibleDescription.empty() && control.kind != ControlKind::Image)
             widget->setAccessibleDescription(toQString(control.accessibleDescription));
         built.push_back({&control, widget});
     }

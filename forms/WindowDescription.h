@@ -60,7 +60,8 @@ struct ControlDescription {
     bool stretch = false;
 
     // For screen readers, where a control's caption or text does not say
-    // what it is.
+    // what it is. An image's description is what it shows, said while it
+    // shows any picture.
     std::u16string_view accessibleName{};
     std::u16string_view accessibleDescription{};
 };

@@ -1,6 +1,5 @@
 #include "Controls.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +8,28 @@
 #include <QStylePainter>
 
 #include <limits>
+
+namespace {
+
+constexpr int ringBand = 2;
+
+void fillBand(QPainter& painter, const QRect& outer, const QColor& color)
+{
+    const QRect inner = outer.adjusted(ringBand, ringBand, -ringBand, -ringBand);
+    for (const QRect& part : QRegion(outer).subtracted(inner))
+        painter.fillRect(part, color);
+}
+
+// The focus ring over the outermost pixels of a control, black outside and
+// white inside: one of the two stands out on every colour of the windows.
+// The style would show its own only after a Tab, and faintly.
+void drawFocusRing(QPainter& painter, const QRect& rect)
+{
+    fillBand(painter, rect, Qt::black);
+    fillBand(painter, rect.adjusted(ringBand, ringBand, -ringBand, -ringBand), Qt::white);
+}
+
+} // namespace
 
 Label::Label(QWidget* parent) : QLabel(parent)
 {
@@ -32,6 +53,15 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusRing(painter, rect());
+    }
+}
+
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -39,6 +69,25 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WordWrap);
     setTabChangesFocus(true);
+}
+
+// The text is drawn on the viewport, inside a thin frame: the ring goes
+// round the viewport's edge, clear of the text's margin.
+void MultiLineTextBox::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        drawFocusRing(painter, viewport()->rect());
+    }
+}
+
+// Scrolling moves the viewport's pixels, the ring with them.
+void MultiLineTextBox::scrollContentsBy(int dx, int dy)
+{
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    if (hasFocus())
+        viewport()->update();
 }
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {}
@@ -66,6 +115,8 @@ void CommandButton::paintEvent(QPaintEvent*)
         face = face.darker(115);
     painter.fillRect(rect().adjusted(2, 2, -2, -2), face);
     painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    if (hasFocus())
+        drawFocusRing(painter, rect());
 }
 
 Image::Image(QWidget* parent) : QWidget(parent) {}
@@ -73,8 +124,23 @@ Image::Image(QWidget* parent) : QWidget(parent) {}
 void Image::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    setAccessibleDescription(picture.description());
+    describe();
     update();
+}
+
+void Image::setDescription(const QString& description)
+{
+    description_ = description;
+    describe();
+}
+
+// Qt tells screen readers of every description set, changed or not.
+void Image::describe()
+{
+    const QString text =
+        picture_.isNull() ? QString() : (description_.isEmpty() ? picture_.description() : description_);
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
 }
 
 // Scaling a picture smoothly costs far more than drawing it, and a display
@@ -124,24 +190,6 @@ void Line::setColor(QColor color)
 void Line::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), color_);
-}
-
-namespace {
-
-QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("Image"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    if (className == QLatin1String("Line"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
-    return nullptr;
-}
-
-} // namespace
-
-void installAccessibleRoles()
-{
-    QAccessible::installFactory(accessibleControl);
 }
 
 Timer::Timer(QObject* parent, Clock& clock, std::chrono::milliseconds interval)

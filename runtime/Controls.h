@@ -14,7 +14,8 @@
 
 // The kinds of control a window is built from. Each is a plain Qt widget
 // with the few looks and events the drill needs; the window owns them as
-// Qt children.
+// Qt children. Buttons and text boxes show a focus ring whenever they have
+// the focus.
 
 // An opaque rectangle with a caption from its top edge, wrapped between words
 // and clipped.
@@ -35,6 +36,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A text box of several lines: breaks at every line break, wraps at its width,
@@ -43,6 +45,10 @@ class MultiLineTextBox final : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit MultiLineTextBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 };
 
 // A push button with a coloured face; Enter presses it as Space does.
@@ -83,12 +89,18 @@ public:
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
     void setStretch(bool stretch) { stretch_ = stretch; }
+    // What the image shows in words whatever picture it shows, for a display
+    // that changes pictures; without it, each picture says what it shows.
+    void setDescription(const QString& description);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void describe();
+
     Picture picture_;
+    QString description_;
     bool stretch_ = false;
 };
 
@@ -109,9 +121,6 @@ protected:
 private:
     QColor color_;
 };
-
-// Tells screen readers that images are pictures and lines only draw.
-void installAccessibleRoles();
 
 // An invisible periodic tick source.
 class Timer final : public QObject {

@@ -1,5 +1,7 @@
 #include "FormRuntime.h"
 
+#include "Announcer.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyle>
@@ -24,16 +26,27 @@ void prepareToolkit()
     installAccessibleRoles();
 }
 
+// The program is Greek only: Qt's own texts, such as the text boxes' edit
+// menu, are Greek whatever the desktop's language.
+void speakGreek(QTranslator& qtTexts)
+{
+    if (!qtTexts.load(QStringLiteral(":/translations/qt_el.qm")))
+        qFatal("FormRuntime: the Greek texts of Qt are not built in");
+    QCoreApplication::installTranslator(&qtTexts);
+}
+
 } // namespace
 
 FormRuntime::FormRuntime() : ownClock_(std::make_unique<QtClock>()), clock_(*ownClock_)
 {
     prepareToolkit();
+    speakGreek(qtTexts_);
 }
 
 FormRuntime::FormRuntime(Clock& clock) : clock_(clock)
 {
     prepareToolkit();
+    speakGreek(qtTexts_);
 }
 
 FormRuntime::~FormRuntime() = default;
@@ -114,6 +127,11 @@ void FormRuntime::GiveFocus(TextBox& box)
     box.setFocus(Qt::OtherFocusReason);
 }
 
+void FormRuntime::GiveFocus(CommandButton& button)
+{
+    button.setFocus(Qt::OtherFocusReason);
+}
+
 void FormRuntime::selectText(TextBox& box)
 {
     box.selectAll();
@@ -124,6 +142,14 @@ void FormRuntime::alert()
     QApplication::beep();
 }
 
+void FormRuntime::announce(Window& window, const QString& text)
+{
+    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(&window);
+    announcer->announce(text);
+}
+
 QString FormRuntime::GetCaption(const Label& label) const
 {
     return label.text();
@@ -132,6 +158,11 @@ QString FormRuntime::GetCaption(const Label& label) const
 void FormRuntime::SetCaption(Label& label, const QString& caption)
 {
     label.setText(caption);
+}
+
+void FormRuntime::setAccessibleName(Label& label, const QString& name)
+{
+    label.setAccessibleName(name);
 }
 
 void FormRuntime::SetBackColor(Label& label, const QColor& color)

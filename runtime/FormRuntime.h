@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Clock.h"
 #include "Controls.h"
 #include "Window.h"
 
 #include <QColor>
 #include <QString>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -68,11 +70,16 @@ public:
     QString GetText(const TextBox& box) const;
     void SetText(TextBox& box, const QString& text);
     void GiveFocus(TextBox& box);
+    void GiveFocus(CommandButton& button);
     void selectText(TextBox& box);
     // The platform's alert sound.
     void alert();
+    // Has a screen reader say the text as a notice of the window; nothing shows.
+    void announce(Window& window, const QString& text);
     QString GetCaption(const Label& label) const;
     void SetCaption(Label& label, const QString& caption);
+    // What a screen reader calls the label instead of its caption; empty, the caption.
+    void setAccessibleName(Label& label, const QString& name);
     void SetBackColor(Label& label, const QColor& color);
     Picture GetPicture(const Image& image) const;
     void SetPicture(Image& image, const Picture& picture);
@@ -93,6 +100,8 @@ private:
 
     std::unique_ptr<Clock> ownClock_;
     Clock& clock_;
+    AccessibilityFilter accessibilityFilter_;
+    QTranslator qtTexts_;
     WindowList classes_;
     std::vector<std::unique_ptr<Window>> windows_;
     bool ended_ = false;

@@ -164,7 +164,8 @@ TEST_F(ExerciseWindow, TypingIntoATallyBoxDoesNotChangeTheTally)
 }
 
 // A check that cannot be judged changes nothing and leads the pupil to the
-// box at fault with its text selected.
+// box at fault with its text selected, or, without a first addend, to a new
+// attempt.
 TEST_F(ExerciseWindow, ChecksThatCannotBeJudged)
 {
     struct Case {
@@ -172,9 +173,10 @@ TEST_F(ExerciseWindow, ChecksThatCannotBeJudged)
         const char* a;
         const char* b;
         const char* c;
-        const char* faultyBox;
+        const char* leadsTo;
     } cases[] = {
-        {"before the first new attempt", "", "2", "10", "A"},
+        {"before the first new attempt", "", "", "10", "Command2"},
+        {"answer typed before the first new attempt", "", "2", "10", "Command2"},
         {"answer emptied", "8", "", "10", "B"},
         {"answer not a number", "8", "δύο", "10", "B"},
         {"first addend not a number", "x", "2", "10", "A"},
@@ -187,7 +189,7 @@ TEST_F(ExerciseWindow, ChecksThatCannotBeJudged)
         f.A->setText(k.a);
         f.B->setText(k.b);
         f.C->setText(k.c);
-        f.Command2->setFocus();
+        f.Command3->setFocus();
         check();
         EXPECT_EQ(f.l1->text(), "");
         EXPECT_EQ(background(f.l1), QColor(0xFF, 0xFF, 0x80));
@@ -200,9 +202,11 @@ TEST_F(ExerciseWindow, ChecksThatCannotBeJudged)
         EXPECT_EQ(f.A->text(), k.a);
         EXPECT_EQ(f.B->text(), k.b);
         EXPECT_EQ(f.C->text(), k.c);
-        auto* box = f.findChild<TextBox*>(k.faultyBox);
-        EXPECT_EQ(f.focusWidget(), box);
-        EXPECT_EQ(box->selectedText(), box->text());
+        auto* lead = f.findChild<QWidget*>(k.leadsTo);
+        EXPECT_EQ(f.focusWidget(), lead);
+        if (auto* box = qobject_cast<TextBox*>(lead)) {
+            EXPECT_EQ(box->selectedText(), box->text());
+        }
     }
 }
 
