@@ -9,12 +9,14 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
 )
-# To test it too: GoogleTest, the picture decoder the pictures are checked
-# with, clang for the sanitizer build, clang-format for the layout check, the
-# desktop-entry validators, the .deb tools and the benchmark library. clang's
-# runtimes follow in install_test_packages, named by its version.
+# To test it too: GoogleTest, Qt's private headers (the accessibility tests
+# switch Qt's screen-reader bridge on), the picture decoder the pictures are
+# checked with, clang for the sanitizer build, clang-format for the layout
+# check, the desktop-entry validators, the .deb tools and the benchmark
+# library. clang's runtimes follow in install_test_packages, named by its
+# version.
 test_packages=(
-    libgtest-dev libjpeg-dev clang clang-format
+    libgtest-dev qt6-base-private-dev libjpeg-dev clang clang-format
     desktop-file-utils appstream dpkg-dev
     libbenchmark-dev
 )
