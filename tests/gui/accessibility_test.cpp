@@ -89,11 +89,14 @@ protected:
     }
 
     // Said last, so that nothing after it, such as a move of the focus,
-    // cuts it short.
+    // cuts it short: only the announcer's own hiding follows.
     static bool saidLast(const QString& text)
     {
-        return !heard.empty() && heard.back().type == QAccessible::ObjectShow &&
-               heard.back().role == QAccessible::Notification && heard.back().name == text;
+        auto last = heard.rbegin();
+        if (last != heard.rend() && last->type == QAccessible::ObjectHide && last->role == QAccessible::Notification)
+            ++last;
+        return last != heard.rend() && last->type == QAccessible::ObjectShow &&
+               last->role == QAccessible::Notification && last->name == text;
     }
 
     static int count(QAccessible::Event type, QObject* object)
@@ -255,8 +258,9 @@ TEST_F(Accessibility, EveryRefusedCheckSaysWhatToDo)
     }
 }
 
-// The reader says nothing else: the announcer shows no pixel, takes no
-// click and is never reached by Tab.
+// The reader says nothing else: the announcer is hidden again at once, so a
+// review never meets it; even shown it draws nothing and takes no click; Tab
+// never reaches it.
 TEST_F(Accessibility, TheAnnouncerIsOnlyHeard)
 {
     Form1& f = form1();
@@ -264,13 +268,13 @@ TEST_F(Accessibility, TheAnnouncerIsOnlyHeard)
     click(f.Command2);
     auto* announcer = f.findChild<Announcer*>();
     ASSERT_NE(announcer, nullptr);
-    ASSERT_TRUE(announcer->isVisible());
-    const QImage heardAndShown = f.grab().toImage();
-    announcer->hide();
-    EXPECT_EQ(f.grab().toImage(), heardAndShown);
-    announcer->show();
+    EXPECT_FALSE(announcer->isVisible());
 
-    EXPECT_NE(f.childAt(announcer->geometry().center()), announcer);
+    const QImage unseen = f.grab().toImage();
+    announcer->show();
+    EXPECT_EQ(f.grab().toImage(), unseen);
+    EXPECT_NE(f.childAt(announcer->geometry().topLeft()), announcer);
+
     for (int i = 0; i < 10; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), announcer);
