@@ -24,7 +24,7 @@ if [ -z "${BENCH_IN_SESSION:-}" ]; then
     # Every run inside one session bus, as on a desktop, where the bus starts
     # with the session and each program joins it: its start is in no figure.
     # As root, dbus-daemon warns that it may not raise its file limit.
-    BENCH_IN_SESSION=1 exec dbus-run-session -- "$0" "${sections[@]}" \
+    BENCH_IN_SESSION=1 exec dbus-run-session -- "$PWD/bench/run.sh" "${sections[@]}" \
         2> >(grep -v --line-buffered 'Failed to set fd limit' >&2)
 fi
 
