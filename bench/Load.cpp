@@ -1,4 +1,5 @@
 #include "Load.h"
+#include "PeakMemory.h"
 
 #include <QTimer>
 
@@ -6,8 +7,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
 
@@ -22,18 +21,6 @@ std::chrono::microseconds processorTime()
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec);
     return seconds + std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-}
-
-long peakResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string key; status >> key;) {
-        long kib = 0;
-        if (key == "VmHWM:" && status >> kib)
-            return kib;
-        status.ignore(256, '\n');
-    }
-    return -1;
 }
 
 } // namespace
