@@ -1,6 +1,7 @@
 #include "WindowBuilder.h"
 
 #include "Controls.h"
+#include "LookAlikeFonts.h"
 #include "Pictures.h"
 
 #include <QApplication>
@@ -177,7 +178,7 @@ QColor toQColor(ColorRef color)
 
 QFont toQFont(const FontDescription& font)
 {
-    QFont qfont(toQString(font.name));
+    QFont qfont(lookAlikeFamily(font.name));
     qfont.setPixelSize(qRound(font.size * 96.0 / 72.0));
     qfont.setWeight(static_cast<QFont::Weight>(font.weight));
     qfont.setItalic(font.italic);

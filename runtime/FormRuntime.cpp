@@ -1,7 +1,6 @@
 #include "FormRuntime.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -9,18 +8,8 @@
 
 namespace {
 
-// The designed typefaces are not on a Linux desktop; these look-alikes are,
-// with Greek glyphs (fonts-liberation2, fonts-urw-base35).
-void substituteDesignFonts()
-{
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Palatino Linotype", {"P052", "DejaVu Serif"});
-    QFont::insertSubstitutions("Monotype Corsiva", {"Z003", "DejaVu Serif"});
-}
-
 void prepareToolkit()
 {
-    substituteDesignFonts();
     installAccessibleRoles();
 }
 
