@@ -1,11 +1,14 @@
 #include "Program.h"
 
+#include "LookAlikeFonts.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
 
 int runProgram(char* programName, const std::function<void(FormRuntime&)>& started)
 {
+    findLookAlikeFonts();
     // Qt sees only the program's name.
     int argc = 1;
     char* argv[] = {programName, nullptr};

@@ -5,6 +5,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <array>
+#include <future>
+#include <mutex>
 #include <string_view>
 
 namespace {
@@ -83,11 +85,25 @@ Families search()
     return families;
 }
 
+std::once_flag started;
+std::shared_future<Families> found;
+
+void start(std::launch policy)
+{
+    std::call_once(started, [policy] { found = std::async(policy, search).share(); });
+}
+
 } // namespace
+
+void findLookAlikeFonts()
+{
+    start(std::launch::async);
+}
 
 QString lookAlikeFamily(QStringView designFamily)
 {
-    static const Families families = search();
+    start(std::launch::deferred);
+    const Families& families = found.get();
     for (std::size_t i = 0; i < lookAlikes.size(); ++i) {
         if (designFamily == QStringView(lookAlikes[i].design))
             return families[i].isEmpty() ? designFamily.toString() : families[i];

@@ -9,6 +9,12 @@
 // a family that is not installed, would search all installed fonts for
 // fall-backs each time it loads a font.
 
+// Starts the search on a worker thread, where fontconfig also reads its
+// configuration and font cache while the program sets up Qt. Call it before
+// the QApplication is made, so that Qt finds fontconfig ready.
+void findLookAlikeFonts();
+
 // The family to ask Qt for to draw a designed typeface: an installed
-// look-alike, or the designed name when none is installed.
+// look-alike, or the designed name when none is installed. Waits for the
+// search, or runs it here if it has not been started.
 QString lookAlikeFamily(QStringView designFamily);
