@@ -1,5 +1,7 @@
 #include "FormRuntime.h"
 
+#include "LookAlikeFonts.h"
+
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -41,6 +43,9 @@ void FormRuntime::start(WindowList windows)
     // windows match their design.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
+    // Qt would otherwise look up the desktop's font, if only for the empty
+    // text that a text box lays out before it takes its window's font.
+    QApplication::setFont(defaultFormFont());
     classes_ = std::move(windows);
     if (classes_.empty())
         qFatal("FormRuntime: the window list is empty");

@@ -110,3 +110,10 @@ QString lookAlikeFamily(QStringView designFamily)
     }
     return designFamily.toString();
 }
+
+QFont defaultFormFont()
+{
+    QFont font(lookAlikeFamily(u"MS Sans Serif"));
+    font.setPixelSize(11); // 8.25 points at 96 dots per inch
+    return font;
+}

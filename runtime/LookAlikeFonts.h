@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringView>
 
@@ -18,3 +19,7 @@ void findLookAlikeFonts();
 // look-alike, or the designed name when none is installed. Waits for the
 // search, or runs it here if it has not been started.
 QString lookAlikeFamily(QStringView designFamily);
+
+// The font of a window or control that names none: the designed default,
+// MS Sans Serif 8, in its look-alike.
+QFont defaultFormFont();

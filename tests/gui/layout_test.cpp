@@ -286,6 +286,15 @@ TEST_F(Layout, TheCreditsLineIsDrawnBold)
     EXPECT_GT(bold, ink() * 11 / 10);
 }
 
+// As the design tool gives every window: MS Sans Serif 8, here in its look-alike.
+TEST_F(Layout, ControlsOfAWindowWithoutAFontUseTheDesignedDefault)
+{
+    const QFontInfo info(toTitle().Text2->font());
+    EXPECT_EQ(info.family(), "Liberation Sans");
+    EXPECT_EQ(info.pixelSize(), 11);
+    EXPECT_FALSE(info.bold());
+}
+
 TEST_F(Layout, ControlsWithoutAFontOfTheirOwnUseTheWindowFont)
 {
     const QFont windowFont = form1().font();
