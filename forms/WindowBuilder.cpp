@@ -61,16 +61,19 @@ QWidget* makeLabel(QWidget& window, const ControlDescription& control)
     return label;
 }
 
+// A text box lays its text out as soon as it has it, so its font comes first.
 QWidget* makeTextBox(QWidget& window, const ControlDescription& control)
 {
     QWidget* box = nullptr;
     if (control.multiLine) {
         auto* lines = new MultiLineTextBox(&window);
+        setFont(*lines, control);
         QString text = toQString(control.text);
         lines->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         box = lines;
     } else {
         auto* line = new TextBox(&window);
+        setFont(*line, control);
         line->setAlignment(Qt::AlignTop | horizontal(control.alignment));
         line->setText(toQString(control.text));
         box = line;
@@ -78,7 +81,6 @@ QWidget* makeTextBox(QWidget& window, const ControlDescription& control)
     box->setGeometry(rectOf(control));
     setColor(*box, QPalette::Base, colorOr(control.backColor, *box, QPalette::Base));
     setColor(*box, QPalette::Text, colorOr(control.foreColor, *box, QPalette::Text));
-    setFont(*box, control);
     if (!control.visible)
         box->setFocusPolicy(Qt::NoFocus);
     else if (!control.tabStop)
