@@ -1,6 +1,8 @@
 #include "Pictures.h"
 
-#include <QImageReader>
+#include "JpegDecoder.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -37,22 +39,58 @@ QString assetPath(PictureAsset asset)
     return file ? QString::fromLatin1(file->path) : QString();
 }
 
-QPixmap decodePicture(const QString& path)
+namespace {
+
+// The pictures are all JPEG files.
+QImage decodeFile(const QString& path)
 {
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeJpeg(file.readAll());
+}
+
+QImage decodeAsset(PictureAsset asset)
+{
+    const AssetFile* file = fileOf(asset);
+    return file ? decodeFile(QString::fromLatin1(file->path)) : QImage();
+}
+
+Picture pictureOf(PictureAsset asset, const QImage& image)
+{
     if (image.isNull())
         return {};
-    return QPixmap::fromImage(image);
+    return {QPixmap::fromImage(image), QString::fromUtf16(fileOf(asset)->description)};
+}
+
+} // namespace
+
+QPixmap decodePicture(const QString& path)
+{
+    const QImage image = decodeFile(path);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 Picture loadPicture(PictureAsset asset)
 {
-    const AssetFile* file = fileOf(asset);
-    if (!file)
-        return {};
-    QPixmap pixels = decodePicture(QString::fromLatin1(file->path));
-    if (pixels.isNull())
-        return {};
-    return {std::move(pixels), QString::fromUtf16(file->description)};
+    return pictureOf(asset, decodeAsset(asset));
+}
+
+PictureDecoding::PictureDecoding(std::vector<PictureAsset> assets)
+    : assets_(std::move(assets)), images_(std::async(std::launch::async, [assets = assets_] {
+          std::vector<QImage> images;
+          for (PictureAsset asset : assets)
+              images.push_back(decodeAsset(asset));
+          return images;
+      }))
+{
+}
+
+std::map<PictureAsset, Picture> PictureDecoding::take()
+{
+    const std::vector<QImage> images = images_.get();
+    std::map<PictureAsset, Picture> pictures;
+    for (std::size_t i = 0; i < assets_.size(); ++i)
+        pictures.emplace(assets_[i], pictureOf(assets_[i], images[i]));
+    return pictures;
 }

@@ -107,19 +107,24 @@ QWidget* makeLine(QWidget& window, const ControlDescription& control)
     return line;
 }
 
-QWidget* makeImage(QWidget& window, const ControlDescription& control, std::map<PictureAsset, Picture>& decoded)
+QWidget* makeImage(QWidget& window, const ControlDescription& control)
 {
     auto* image = new Image(&window);
     image->setGeometry(rectOf(control));
     image->setStretch(control.stretch);
-    if (control.picture != PictureAsset::None) {
-        // Images that name the same asset share one decoded picture.
-        auto found = decoded.find(control.picture);
-        if (found == decoded.end())
-            found = decoded.emplace(control.picture, loadPicture(control.picture)).first;
-        image->setPicture(found->second);
-    }
     return image;
+}
+
+// The pictures a window's images name, each once.
+std::vector<PictureAsset> picturesOf(const WindowDescription& description)
+{
+    std::vector<PictureAsset> assets;
+    for (const ControlDescription& control : description.controls) {
+        if (control.kind == ControlKind::Image && control.picture != PictureAsset::None &&
+            std::find(assets.begin(), assets.end(), control.picture) == assets.end())
+            assets.push_back(control.picture);
+    }
+    return assets;
 }
 
 QString nameOf(std::string_view name)
@@ -206,7 +211,8 @@ void buildWindow(QWidget& window, const WindowDescription& description, Clock& c
     window.setGeometry(client);
     window.setFixedSize(client.size());
 
-    std::map<PictureAsset, Picture> decoded;
+    // The pictures decode on a worker while the controls are built.
+    PictureDecoding decoding(picturesOf(description));
     std::vector<Built> built;
     for (const ControlDescription& control : description.controls) {
         QWidget* widget = nullptr;
@@ -231,7 +237,7 @@ void buildWindow(QWidget& window, const WindowDescription& description, Clock& c
             widget = makeLine(window, control);
             break;
         case ControlKind::Image:
-            widget = makeImage(window, control, decoded);
+            widget = makeImage(window, control);
             break;
         }
         widget->setObjectName(nameOf(control.name));
@@ -241,6 +247,12 @@ void buildWindow(QWidget& window, const WindowDescription& description, Clock& c
         if (!control.accessibleDescription.empty())
             widget->setAccessibleDescription(toQString(control.accessibleDescription));
         built.push_back({&control, widget});
+    }
+    // Images that name the same asset share one decoded picture.
+    const std::map<PictureAsset, Picture> pictures = decoding.take();
+    for (const Built& b : built) {
+        if (b.description->kind == ControlKind::Image && b.description->picture != PictureAsset::None)
+            static_cast<Image*>(b.widget)->setPicture(pictures.at(b.description->picture));
     }
     stack(built);
     orderTabs(std::move(built));
