@@ -1,9 +1,9 @@
 #include "Program.h"
 
 #include "LookAlikeFonts.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 int runProgram(char* programName, const std::function<void(FormRuntime&)>& started)
@@ -16,10 +16,7 @@ int runProgram(char* programName, const std::function<void(FormRuntime&)>& start
     QApplication::setApplicationName(QStringLiteral("talvoren"));
     // Lets the desktop match the windows with the installed launcher.
     QApplication::setDesktopFileName(QStringLiteral("org.example.Talvoren"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/32x32/org.example.Talvoren.png"));
-    icon.addFile(QStringLiteral(":/icons/256x256/org.example.Talvoren.png"));
-    QApplication::setWindowIcon(icon);
+    setWindowIconAfterFirstPaint();
 
     FormRuntime runtime;
     if (started)
