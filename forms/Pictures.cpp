@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -76,21 +80,42 @@ Picture loadPicture(PictureAsset asset)
     return pictureOf(asset, decodeAsset(asset));
 }
 
-PictureDecoding::PictureDecoding(std::vector<PictureAsset> assets)
-    : assets_(std::move(assets)), images_(std::async(std::launch::async, [assets = assets_] {
-          std::vector<QImage> images;
-          for (PictureAsset asset : assets)
-              images.push_back(decodeAsset(asset));
-          return images;
-      }))
+// The assets in turn, each decoded by whichever thread takes it first: a
+// worker that the scheduler starts late is not waited for.
+struct PictureDecoding::Work {
+    explicit Work(std::vector<PictureAsset> a) : assets(std::move(a)), images(assets.size()) {}
+
+    void run()
+    {
+        for (std::size_t i; (i = next++) < assets.size();) {
+            QImage image = decodeAsset(assets[i]);
+            const std::lock_guard lock(mutex);
+            images[i] = std::move(image);
+            ++decoded;
+            done.notify_all();
+        }
+    }
+
+    const std::vector<PictureAsset> assets;
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable done;
+    std::vector<QImage> images;
+    std::size_t decoded = 0;
+};
+
+PictureDecoding::PictureDecoding(std::vector<PictureAsset> assets) : work_(std::make_shared<Work>(std::move(assets)))
 {
+    std::thread([work = work_] { work->run(); }).detach();
 }
 
 std::map<PictureAsset, Picture> PictureDecoding::take()
 {
-    const std::vector<QImage> images = images_.get();
+    work_->run();
+    std::unique_lock lock(work_->mutex);
+    work_->done.wait(lock, [this] { return work_->decoded == work_->assets.size(); });
     std::map<PictureAsset, Picture> pictures;
-    for (std::size_t i = 0; i < assets_.size(); ++i)
-        pictures.emplace(assets_[i], pictureOf(assets_[i], images[i]));
+    for (std::size_t i = 0; i < work_->assets.size(); ++i)
+        pictures.emplace(work_->assets[i], pictureOf(work_->assets[i], work_->images[i]));
     return pictures;
 }

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QString>
 
-#include <future>
 #include <map>
+#include <memory>
 #include <vector>
 
 // Where an asset is built into the program.
@@ -26,10 +26,11 @@ class PictureDecoding {
 public:
     explicit PictureDecoding(std::vector<PictureAsset> assets);
 
-    // Waits for the worker; each asset once, with what it shows. Call once.
+    // Decodes here what the worker has not started, waits for the rest; each
+    // asset once, with what it shows. Call once.
     std::map<PictureAsset, Picture> take();
 
 private:
-    std::vector<PictureAsset> assets_;
-    std::future<std::vector<QImage>> images_;
+    struct Work;
+    std::shared_ptr<Work> work_;
 };

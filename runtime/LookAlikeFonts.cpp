@@ -5,9 +5,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <array>
-#include <future>
 #include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -85,28 +85,29 @@ Families search()
     return families;
 }
 
-std::once_flag started;
-std::shared_future<Families> found;
+std::once_flag searched;
+Families found;
 
-void start(std::launch policy)
+void searchOnce()
 {
-    std::call_once(started, [policy] { found = std::async(policy, search).share(); });
+    std::call_once(searched, [] { found = search(); });
 }
 
 } // namespace
 
 void findLookAlikeFonts()
 {
-    start(std::launch::async);
+    std::thread(searchOnce).detach();
 }
 
 QString lookAlikeFamily(QStringView designFamily)
 {
-    start(std::launch::deferred);
-    const Families& families = found.get();
+    // Whichever thread comes first searches; a worker that has not started
+    // yet is not waited for.
+    searchOnce();
     for (std::size_t i = 0; i < lookAlikes.size(); ++i) {
         if (designFamily == QStringView(lookAlikes[i].design))
-            return families[i].isEmpty() ? designFamily.toString() : families[i];
+            return found[i].isEmpty() ? designFamily.toString() : found[i];
     }
     return designFamily.toString();
 }

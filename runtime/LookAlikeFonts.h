@@ -17,7 +17,7 @@ void findLookAlikeFonts();
 
 // The family to ask Qt for to draw a designed typeface: an installed
 // look-alike, or the designed name when none is installed. Waits for the
-// search, or runs it here if it has not been started.
+// worker's search, or searches here if the worker has not started.
 QString lookAlikeFamily(QStringView designFamily);
 
 // The font of a window or control that names none: the designed default,
