@@ -1,5 +1,6 @@
 #include "LookAlikeFonts.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -71,9 +72,37 @@ QString installedFamily(const char* family, bool openType)
     return name;
 }
 
+// The desktop's configuration, showing only the look-alikes: fontconfig
+// weighs every font it lists for each font that Qt loads. Null if the
+// configuration cannot be read.
+FcConfig* lookAlikesOnly()
+{
+    QByteArray only = "<fontconfig><selectfont><rejectfont><pattern/></rejectfont><acceptfont>";
+    for (const LookAlike& lookAlike : lookAlikes) {
+        for (const char* family : lookAlike.installed)
+            only += QByteArray("<pattern><patelt name=\"family\"><string>") + family + "</string></patelt></pattern>";
+    }
+    only += "</acceptfont></selectfont></fontconfig>";
+    FcConfig* config = FcConfigCreate();
+    if (FcConfigParseAndLoad(config, nullptr, FcTrue) &&
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(only.constData()), FcTrue) &&
+        FcConfigBuildFonts(config))
+        return config;
+    FcConfigDestroy(config);
+    return nullptr;
+}
+
+// Also makes fontconfig ready for Qt, with only the look-alikes, before Qt
+// lists the installed fonts.
 Families search()
 {
-    FcInit();
+    if (FcConfig* config = lookAlikesOnly()) {
+        // Fontconfig holds its own reference to the current configuration.
+        FcConfigSetCurrent(config);
+        FcConfigDestroy(config);
+    } else {
+        FcInit();
+    }
     Families families;
     for (std::size_t i = 0; i < lookAlikes.size(); ++i) {
         for (const char* candidate : lookAlikes[i].installed) {
