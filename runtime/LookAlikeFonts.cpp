@@ -5,6 +5,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <string_view>
@@ -72,15 +73,15 @@ QString installedFamily(const char* family, bool openType)
     return name;
 }
 
-// The desktop's configuration, showing only the look-alikes: fontconfig
-// weighs every font it lists for each font that Qt loads. Null if the
-// configuration cannot be read.
-FcConfig* lookAlikesOnly()
+// The desktop's configuration, listing only the first choice of each
+// look-alike: fontconfig weighs every font it lists for each font that Qt
+// loads. Null if the configuration cannot be read.
+FcConfig* firstChoicesOnly()
 {
     QByteArray only = "<fontconfig><selectfont><rejectfont><pattern/></rejectfont><acceptfont>";
     for (const LookAlike& lookAlike : lookAlikes) {
-        for (const char* family : lookAlike.installed)
-            only += QByteArray("<pattern><patelt name=\"family\"><string>") + family + "</string></patelt></pattern>";
+        only += QByteArray("<pattern><patelt name=\"family\"><string>") + lookAlike.installed.front() +
+                "</string></patelt></pattern>";
     }
     only += "</acceptfont></selectfont></fontconfig>";
     FcConfig* config = FcConfigCreate();
@@ -92,17 +93,18 @@ FcConfig* lookAlikesOnly()
     return nullptr;
 }
 
-// Also makes fontconfig ready for Qt, with only the look-alikes, before Qt
-// lists the installed fonts.
-Families search()
+// Makes the configuration current; fontconfig holds its own reference.
+bool makeCurrent(FcConfig* config)
 {
-    if (FcConfig* config = lookAlikesOnly()) {
-        // Fontconfig holds its own reference to the current configuration.
-        FcConfigSetCurrent(config);
-        FcConfigDestroy(config);
-    } else {
-        FcInit();
-    }
+    if (!config)
+        return false;
+    FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+    return true;
+}
+
+Families lookUp()
+{
     Families families;
     for (std::size_t i = 0; i < lookAlikes.size(); ++i) {
         for (const char* candidate : lookAlikes[i].installed) {
@@ -112,6 +114,21 @@ Families search()
         }
     }
     return families;
+}
+
+// Also makes fontconfig ready for Qt before Qt lists the installed fonts:
+// with only the first choices when they are all installed, else with all
+// fonts, as the desktop has it.
+Families search()
+{
+    if (makeCurrent(firstChoicesOnly())) {
+        const Families families = lookUp();
+        if (std::none_of(families.begin(), families.end(), [](const QString& f) { return f.isEmpty(); }))
+            return families;
+    }
+    if (!makeCurrent(FcInitLoadConfigAndFonts()))
+        return {};
+    return lookUp();
 }
 
 std::once_flag searched;

@@ -9,8 +9,9 @@
 // fonts-urw-base35). They are found with fontconfig directly: Qt, asked for
 // a family that is not installed, would search all installed fonts for
 // fall-backs each time it loads a font. The search also leaves fontconfig
-// listing only the look-alikes, to Qt too, since it weighs every font it
-// lists each time Qt loads one; it must come before Qt's first font.
+// listing only the look-alikes, when they are all installed, to Qt too:
+// fontconfig weighs every font it lists each time Qt loads one. So the
+// search must come before Qt's first font.
 
 // Starts the search on a worker thread, where fontconfig also reads its
 // configuration and font cache while the program sets up Qt. Call it before
