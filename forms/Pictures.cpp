@@ -1,9 +1,15 @@
 #include "Pictures.h"
 
-#include <QImageReader>
+#include "JpegDecoder.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -37,22 +43,79 @@ QString assetPath(PictureAsset asset)
     return file ? QString::fromLatin1(file->path) : QString();
 }
 
-QPixmap decodePicture(const QString& path)
+namespace {
+
+// The pictures are all JPEG files.
+QImage decodeFile(const QString& path)
 {
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeJpeg(file.readAll());
+}
+
+QImage decodeAsset(PictureAsset asset)
+{
+    const AssetFile* file = fileOf(asset);
+    return file ? decodeFile(QString::fromLatin1(file->path)) : QImage();
+}
+
+Picture pictureOf(PictureAsset asset, const QImage& image)
+{
     if (image.isNull())
         return {};
-    return QPixmap::fromImage(image);
+    return {QPixmap::fromImage(image), QString::fromUtf16(fileOf(asset)->description)};
+}
+
+} // namespace
+
+QPixmap decodePicture(const QString& path)
+{
+    const QImage image = decodeFile(path);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 Picture loadPicture(PictureAsset asset)
 {
-    const AssetFile* file = fileOf(asset);
-    if (!file)
-        return {};
-    QPixmap pixels = decodePicture(QString::fromLatin1(file->path));
-    if (pixels.isNull())
-        return {};
-    return {std::move(pixels), QString::fromUtf16(file->description)};
+    return pictureOf(asset, decodeAsset(asset));
+}
+
+// The assets in turn, each decoded by whichever thread takes it first: a
+// worker that the scheduler starts late is not waited for.
+struct PictureDecoding::Work {
+    explicit Work(std::vector<PictureAsset> a) : assets(std::move(a)), images(assets.size()) {}
+
+    void run()
+    {
+        for (std::size_t i; (i = next++) < assets.size();) {
+            QImage image = decodeAsset(assets[i]);
+            const std::lock_guard lock(mutex);
+            images[i] = std::move(image);
+            ++decoded;
+            done.notify_all();
+        }
+    }
+
+    const std::vector<PictureAsset> assets;
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable done;
+    std::vector<QImage> images;
+    std::size_t decoded = 0;
+};
+
+PictureDecoding::PictureDecoding(std::vector<PictureAsset> assets) : work_(std::make_shared<Work>(std::move(assets)))
+{
+    std::thread([work = work_] { work->run(); }).detach();
+}
+
+std::map<PictureAsset, Picture> PictureDecoding::take()
+{
+    work_->run();
+    std::unique_lock lock(work_->mutex);
+    work_->done.wait(lock, [this] { return work_->decoded == work_->assets.size(); });
+    std::map<PictureAsset, Picture> pictures;
+    for (std::size_t i = 0; i < work_->assets.size(); ++i)
+        pictures.emplace(work_->assets[i], pictureOf(work_->assets[i], work_->images[i]));
+    return pictures;
 }

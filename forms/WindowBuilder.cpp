@@ -1,6 +1,7 @@
 #include "WindowBuilder.h"
 
 #include "Controls.h"
+#include "LookAlikeFonts.h"
 #include "Pictures.h"
 
 #include <QApplication>
@@ -60,16 +61,19 @@ QWidget* makeLabel(QWidget& window, const ControlDescription& control)
     return label;
 }
 
+// A text box lays its text out as soon as it has it, so its font comes first.
 QWidget* makeTextBox(QWidget& window, const ControlDescription& control)
 {
     QWidget* box = nullptr;
     if (control.multiLine) {
         auto* lines = new MultiLineTextBox(&window);
+        setFont(*lines, control);
         QString text = toQString(control.text);
         lines->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         box = lines;
     } else {
         auto* line = new TextBox(&window);
+        setFont(*line, control);
         line->setAlignment(Qt::AlignTop | horizontal(control.alignment));
         line->setText(toQString(control.text));
         box = line;
@@ -77,7 +81,6 @@ QWidget* makeTextBox(QWidget& window, const ControlDescription& control)
     box->setGeometry(rectOf(control));
     setColor(*box, QPalette::Base, colorOr(control.backColor, *box, QPalette::Base));
     setColor(*box, QPalette::Text, colorOr(control.foreColor, *box, QPalette::Text));
-    setFont(*box, control);
     if (!control.visible)
         box->setFocusPolicy(Qt::NoFocus);
     else if (!control.tabStop)
@@ -104,20 +107,25 @@ QWidget* makeLine(QWidget& window, const ControlDescription& control)
     return line;
 }
 
-QWidget* makeImage(QWidget& window, const ControlDescription& control, std::map<PictureAsset, Picture>& decoded)
+QWidget* makeImage(QWidget& window, const ControlDescription& control)
 {
     auto* image = new Image(&window);
     image->setGeometry(rectOf(control));
     image->setStretch(control.stretch);
     image->setDescription(toQString(control.accessibleDescription));
-    if (control.picture != PictureAsset::None) {
-        // Images that name the same asset share one decoded picture.
-        auto found = decoded.find(control.picture);
-        if (found == decoded.end())
-            found = decoded.emplace(control.picture, loadPicture(control.picture)).first;
-        image->setPicture(found->second);
-    }
     return image;
+}
+
+// The pictures a window's images name, each once.
+std::vector<PictureAsset> picturesOf(const WindowDescription& description)
+{
+    std::vector<PictureAsset> assets;
+    for (const ControlDescription& control : description.controls) {
+        if (control.kind == ControlKind::Image && control.picture != PictureAsset::None &&
+            std::find(assets.begin(), assets.end(), control.picture) == assets.end())
+            assets.push_back(control.picture);
+    }
+    return assets;
 }
 
 QString nameOf(std::string_view name)
@@ -178,7 +186,7 @@ QColor toQColor(ColorRef color)
 
 QFont toQFont(const FontDescription& font)
 {
-    QFont qfont(toQString(font.name));
+    QFont qfont(lookAlikeFamily(font.name));
     qfont.setPixelSize(qRound(font.size * 96.0 / 72.0));
     qfont.setWeight(static_cast<QFont::Weight>(font.weight));
     qfont.setItalic(font.italic);
@@ -204,7 +212,8 @@ void buildWindow(QWidget& window, const WindowDescription& description, Clock& c
     window.setGeometry(client);
     window.setFixedSize(client.size());
 
-    std::map<PictureAsset, Picture> decoded;
+    // The pictures decode on a worker while the controls are built.
+    PictureDecoding decoding(picturesOf(description));
     std::vector<Built> built;
     for (const ControlDescription& control : description.controls) {
         QWidget* widget = nullptr;
@@ -229,7 +238,7 @@ void buildWindow(QWidget& window, const WindowDescription& description, Clock& c
             widget = makeLine(window, control);
             break;
         case ControlKind::Image:
-            widget = makeImage(window, control, decoded);
+            widget = makeImage(window, control);
             break;
         }
         widget->setObjectName(nameOf(control.name));
@@ -240,6 +249,12 @@ void buildWindow(QWidget& window, const WindowDescription& description, Clock& c
         if (!control.accessibleDescription.empty() && control.kind != ControlKind::Image)
             widget->setAccessibleDescription(toQString(control.accessibleDescription));
         built.push_back({&control, widget});
+    }
+    // Images that name the same asset share one decoded picture.
+    const std::map<PictureAsset, Picture> pictures = decoding.take();
+    for (const Built& b : built) {
+        if (b.description->kind == ControlKind::Image && b.description->picture != PictureAsset::None)
+            static_cast<Image*>(b.widget)->setPicture(pictures.at(b.description->picture));
     }
     stack(built);
     orderTabs(std::move(built));

@@ -1,9 +1,9 @@
 #include "FormRuntime.h"
 
 #include "Announcer.h"
+#include "LookAlikeFonts.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -11,18 +11,8 @@
 
 namespace {
 
-// The designed typefaces are not on a Linux desktop; these look-alikes are,
-// with Greek glyphs (fonts-liberation2, fonts-urw-base35).
-void substituteDesignFonts()
-{
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Palatino Linotype", {"P052", "DejaVu Serif"});
-    QFont::insertSubstitutions("Monotype Corsiva", {"Z003", "DejaVu Serif"});
-}
-
 void prepareToolkit()
 {
-    substituteDesignFonts();
     installAccessibleRoles();
 }
 
@@ -65,6 +55,9 @@ void FormRuntime::start(WindowList windows)
     // windows match their design.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
+    // Qt would otherwise look up the desktop's font, if only for the empty
+    // text that a text box lays out before it takes its window's font.
+    QApplication::setFont(defaultFormFont());
     classes_ = std::move(windows);
     if (classes_.empty())
         qFatal("FormRuntime: the window list is empty");

@@ -260,6 +260,41 @@ TEST_F(Layout, DesignFontsMapToGreekLookAlikesAtTheirPixelSizes)
     }
 }
 
+// Z003 has no bold face: the credits line is bold only if Qt draws it from
+// the OpenType file, which it can embolden.
+TEST_F(Layout, TheCreditsLineIsDrawnBold)
+{
+    Label& credits = *form1().Label5;
+    const QColor background = credits.palette().color(QPalette::Window);
+    const auto ink = [&credits, background] {
+        const QImage image = credits.grab().toImage();
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                sum += std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                       std::abs(c.blue() - background.blue());
+            }
+        }
+        return sum;
+    };
+    ASSERT_TRUE(credits.font().bold());
+    const qint64 bold = ink();
+    QFont regular = credits.font();
+    regular.setWeight(QFont::Normal);
+    credits.setFont(regular);
+    EXPECT_GT(bold, ink() * 11 / 10);
+}
+
+// As the design tool gives every window: MS Sans Serif 8, here in its look-alike.
+TEST_F(Layout, ControlsOfAWindowWithoutAFontUseTheDesignedDefault)
+{
+    const QFontInfo info(toTitle().Text2->font());
+    EXPECT_EQ(info.family(), "Liberation Sans");
+    EXPECT_EQ(info.pixelSize(), 11);
+    EXPECT_FALSE(info.bold());
+}
+
 TEST_F(Layout, ControlsWithoutAFontOfTheirOwnUseTheWindowFont)
 {
     const QFont windowFont = form1().font();

@@ -1,7 +1,11 @@
 #include "ProgramFixture.h"
 
+#include "Descriptions.h"
+#include "JpegDecoder.h"
 #include "Pictures.h"
+#include "WindowBuilder.h"
 
+#include <QImageReader>
 #include <QTemporaryDir>
 
 namespace {
@@ -20,6 +24,26 @@ TEST(Pictures, EveryAssetIsBuiltInAndDecodesAtItsSize)
         const Picture picture = loadPicture(asset);
         EXPECT_EQ(picture.pixels().size(), size) << assetPath(asset).toStdString();
         EXPECT_FALSE(picture.description().isEmpty());
+    }
+}
+
+// The program decodes with libjpeg itself; the pixels must be those that Qt's
+// own JPEG plugin gives.
+TEST(Pictures, EveryAssetDecodesToQtsPixels)
+{
+    for (PictureAsset asset : {PictureAsset::PuppiesApart,
+                               PictureAsset::PuppiesHugging,
+                               PictureAsset::CarLightsDim,
+                               PictureAsset::CarLightsBright,
+                               PictureAsset::DiscLabel1,
+                               PictureAsset::DiscLabel2}) {
+        QFile file(assetPath(asset));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QImage ours = decodeJpeg(file.readAll());
+        const QImage qts = QImageReader(assetPath(asset), "jpeg").read();
+        ASSERT_FALSE(qts.isNull());
+        EXPECT_EQ(ours.format(), qts.format()) << assetPath(asset).toStdString();
+        EXPECT_TRUE(ours == qts) << assetPath(asset).toStdString();
     }
 }
 
@@ -59,6 +83,25 @@ TEST(Pictures, AnImageWithoutAPictureShowsWhatLiesBehindIt)
     image.setGeometry(10, 10, 20, 20);
     image.setPicture(Picture(decodePicture(QStringLiteral("/nonexistent.jpg")), QString()));
     EXPECT_EQ(window.grab().toImage().pixelColor(20, 20), QColor(0x80, 0xFF, 0x80));
+}
+
+// The pictures decode on a worker while the controls are built; the window
+// is whole, pictures included, before its Form_Load can run.
+TEST(Pictures, EveryDescribedPictureIsInPlaceWhenTheWindowIsBuilt)
+{
+    VirtualClock clock;
+    for (const WindowDescription* description : {&form1Description, &form2Description}) {
+        QWidget window;
+        buildWindow(window, *description, clock);
+        for (const ControlDescription& control : description->controls) {
+            if (control.kind != ControlKind::Image)
+                continue;
+            const auto* image = window.findChild<Image*>(QString::fromLatin1(control.name));
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->picture().isNull(), control.picture == PictureAsset::None)
+                << description->name << "." << control.name;
+        }
+    }
 }
 
 using SharedPictures = Program;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringView>
+
+// The designed typefaces are not on a Linux desktop; each is drawn with an
+// installed look-alike that has Greek glyphs (fonts-liberation2,
+// fonts-urw-base35). They are found with fontconfig directly: Qt, asked for
+// a family that is not installed, would search all installed fonts for
+// fall-backs each time it loads a font. The search also leaves fontconfig
+// listing only the look-alikes, when they are all installed, to Qt too:
+// fontconfig weighs every font it lists each time Qt loads one. So the
+// search must come before Qt's first font.
+
+// Starts the search on a worker thread, where fontconfig also reads its
+// configuration and font cache while the program sets up Qt. Call it before
+// the QApplication is made, so that Qt finds fontconfig ready.
+void findLookAlikeFonts();
+
+// The family to ask Qt for to draw a designed typeface: an installed
+// look-alike, or the designed name when none is installed. Waits for the
+// worker's search, or searches here if the worker has not started.
+QString lookAlikeFamily(QStringView designFamily);
+
+// The font of a window or control that names none: the designed default,
+// MS Sans Serif 8, in its look-alike.
+QFont defaultFormFont();
