@@ -2,11 +2,12 @@
 # Shared by run.sh and test.sh: installs what the build needs, then builds.
 # Sourced, not run.
 
-# To build and run the program: the tools, Qt Widgets and Qt Linguist, and the
-# typefaces the windows ask for.
+# To build and run the program: the tools, Qt Widgets and Qt Linguist, the
+# JPEG decoder and fontconfig, and the typefaces the windows ask for.
 packages=(
     cmake ninja-build g++
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    libjpeg-dev libfontconfig-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
 )
 # To test it too: GoogleTest, Qt's private headers (the accessibility tests
