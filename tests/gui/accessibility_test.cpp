@@ -264,7 +264,7 @@ TEST_F(Accessibility, EveryRefusedCheckSaysWhatToDo)
 TEST_F(Accessibility, TheAnnouncerIsOnlyHeard)
 {
     Form1& f = form1();
-    QApplication::setActiveWindow(&f);
+    makeActive(&f);
     click(f.Command2);
     auto* announcer = f.findChild<Announcer*>();
     ASSERT_NE(announcer, nullptr);

@@ -99,10 +99,10 @@ TEST_F(FocusRing, TheFocusedControlShowsAClearRing)
         ASSERT_EQ(control, expected) << (control ? control->objectName().toStdString() : "nothing");
         QWidget* window = control->window();
         const QImage focused = window->grab().toImage();
-        QApplication::setActiveWindow(nullptr);
+        makeActive(nullptr);
         ASSERT_FALSE(control->hasFocus());
         const QImage unfocused = window->grab().toImage();
-        QApplication::setActiveWindow(window);
+        makeActive(window);
         ASSERT_TRUE(control->hasFocus());
 
         const QRect ring = ringOf(control);

@@ -154,7 +154,7 @@ TEST_F(Layout, AnImageWithAPictureShowsItStretchedOverItsRectangle)
 TEST_F(Layout, TabOrderOfTheExerciseWindow)
 {
     Form1& f = form1();
-    QApplication::setActiveWindow(&f);
+    makeActive(&f);
     EXPECT_EQ(f.focusWidget(), f.A);
     const QWidget* order[] = {f.B, f.Command1, f.C, f.Command2, f.Command3, f.Text2, f.Text3, f.A, f.B};
     for (const QWidget* next : order) {
@@ -171,7 +171,7 @@ TEST_F(Layout, TabOrderOfTheExerciseWindow)
 TEST_F(Layout, InstructionsTakeTheFocusOnlyByAClickAndTabLeavesThem)
 {
     Form1& f = form1();
-    QApplication::setActiveWindow(&f);
+    makeActive(&f);
     click(f.Text1->viewport());
     EXPECT_EQ(QApplication::focusWidget(), f.Text1);
     const QString before = f.Text1->toPlainText();
@@ -183,7 +183,7 @@ TEST_F(Layout, InstructionsTakeTheFocusOnlyByAClickAndTabLeavesThem)
 TEST_F(Layout, TabOrderOfTheTitleWindow)
 {
     Form2& title = toTitle();
-    QApplication::setActiveWindow(&title);
+    makeActive(&title);
     EXPECT_EQ(title.focusWidget(), title.Command1);
     const QWidget* order[] = {title.Command2, title.Text4, title.Command1};
     for (const QWidget* next : order) {
@@ -195,7 +195,7 @@ TEST_F(Layout, TabOrderOfTheTitleWindow)
 TEST_F(Layout, KeyboardAlonePressesTheFocusedButton)
 {
     Form1& f = form1();
-    QApplication::setActiveWindow(&f);
+    makeActive(&f);
     f.Command2->setFocus();
     QTest::keyClick(f.Command2, Qt::Key_Space);
     EXPECT_EQ(f.A->text(), "8");
