@@ -17,7 +17,7 @@ int runProgram(char* programName, const std::function<void(FormRuntime&)>& start
     // leaves the title bars as designed; it is also the class in WM_CLASS.
     QApplication::setApplicationName(QStringLiteral("Talvoren"));
     // Lets the desktop match the windows with the installed launcher.
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Talvoren"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.talvoren"));
     setWindowIconAfterFirstPaint();
 
     FormRuntime runtime;

@@ -14,7 +14,7 @@ namespace {
 std::vector<QImage> readIcon()
 {
     std::vector<QImage> sizes;
-    for (const char* file : {":/icons/32x32/org.example.Talvoren.png", ":/icons/256x256/org.example.Talvoren.png"}) {
+    for (const char* file : {":/icons/32x32/org.example.talvoren.png", ":/icons/256x256/org.example.talvoren.png"}) {
         // Naming the format spares loading every image plugin to guess it.
         sizes.push_back(QImageReader(QString::fromLatin1(file), "png").read());
     }

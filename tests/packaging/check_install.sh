@@ -4,7 +4,7 @@
 #   check_install.sh DesktopEntry|Metainfo|Icons|Manual STAGE
 set -eu
 
-id=org.example.Talvoren
+id=org.example.talvoren
 part=$1
 stage=$2
 share=$stage/usr/share
