@@ -72,6 +72,7 @@ QWidget* makeTextBox(QWidget& window, const ControlDescription& control)
         auto* line = new TextBox(&window);
         line->setAlignment(Qt::AlignTop | horizontal(control.alignment));
         line->setText(toQString(control.text));
+        line->setCursorPosition(0);
         box = line;
     }
     box->setGeometry(rectOf(control));

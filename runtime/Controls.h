@@ -24,7 +24,8 @@ public:
     explicit Label(QWidget* parent);
 };
 
-// A single-line text box. Reports a click of the left mouse button.
+// A single-line text box. Reports a click of the left mouse button. Once the
+// focus leaves it, it shows the start of its text.
 class TextBox final : public QLineEdit {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // A text box of several lines: breaks at every line break, wraps at its width,

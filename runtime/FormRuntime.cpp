@@ -104,9 +104,13 @@ QString FormRuntime::GetText(const TextBox& box) const
     return box.text();
 }
 
+// A box that is not being edited shows the start of its text: a tally too
+// long for its box still shows its first digits.
 void FormRuntime::SetText(TextBox& box, const QString& text)
 {
     box.setText(text);
+    if (!box.hasFocus())
+        box.setCursorPosition(0);
 }
 
 void FormRuntime::GiveFocus(TextBox& box)

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Controls.h"
+#include "KeyRepeat.h"
 #include "Window.h"
 
 #include <QColor>
@@ -96,4 +97,5 @@ private:
     WindowList classes_;
     std::vector<std::unique_ptr<Window>> windows_;
     bool ended_ = false;
+    KeyRepeat keyRepeat_;
 };
