@@ -1,5 +1,7 @@
 #include "FormRuntime.h"
 
+#include "Placement.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyle>
@@ -70,6 +72,7 @@ Window& FormRuntime::showWindow(const QMetaObject& type)
         qFatal("FormRuntime: %s is not in the window list", type.className());
     Window& window = *windows_.emplace_back(cls->create(*this));
     window.Form_Load();
+    placeOnScreen(window);
     window.show();
     return window;
 }
