@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "EditMemory.h"
+
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -24,6 +26,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignTop | Qt::AlignLeft);
     // Qt would cut a text at 32767 characters; a text box here keeps whatever is typed or pasted.
     setMaxLength(std::numeric_limits<int>::max());
+    boundEditMemory(*this);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
@@ -50,6 +53,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WordWrap);
     setTabChangesFocus(true);
+    boundEditMemory(*this);
 }
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {}
