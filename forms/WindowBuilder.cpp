@@ -76,6 +76,7 @@ QWidget* makeTextBox(QWidget& window, const ControlDescription& control)
         setFont(*line, control);
         line->setAlignment(Qt::AlignTop | horizontal(control.alignment));
         line->setText(toQString(control.text));
+        line->setCursorPosition(0);
         box = line;
     }
     box->setGeometry(rectOf(control));

@@ -1,5 +1,8 @@
 #include "Controls.h"
 
+#include "EditMemory.h"
+
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,6 +47,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignTop | Qt::AlignLeft);
     // Qt would cut a text at 32767 characters; a text box here keeps whatever is typed or pasted.
     setMaxLength(std::numeric_limits<int>::max());
+    boundEditMemory(*this);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
@@ -62,6 +66,16 @@ void TextBox::paintEvent(QPaintEvent* event)
     }
 }
 
+// Leaving the box for another control shows its start; a window that only
+// loses the activation, or a menu that opens over it, keeps the cursor and
+// the selection for the pupil's return.
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
+}
+
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -69,6 +83,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WordWrap);
     setTabChangesFocus(true);
+    boundEditMemory(*this);
 }
 
 // The text is drawn on the viewport, inside a thin frame: the ring goes

@@ -25,7 +25,8 @@ public:
     explicit Label(QWidget* parent);
 };
 
-// A single-line text box. Reports a click of the left mouse button.
+// A single-line text box. Reports a click of the left mouse button. Once the
+// focus leaves it, it shows the start of its text.
 class TextBox final : public QLineEdit {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

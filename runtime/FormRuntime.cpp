@@ -2,6 +2,7 @@
 
 #include "Announcer.h"
 #include "LookAlikeFonts.h"
+#include "Placement.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -76,6 +77,7 @@ Window& FormRuntime::showWindow(const QMetaObject& type)
         qFatal("FormRuntime: %s is not in the window list", type.className());
     Window& window = *windows_.emplace_back(cls->create(*this));
     window.Form_Load();
+    placeOnScreen(window);
     window.show();
     return window;
 }
@@ -110,9 +112,13 @@ QString FormRuntime::GetText(const TextBox& box) const
     return box.text();
 }
 
+// A box that is not being edited shows the start of its text: a tally too
+// long for its box still shows its first digits.
 void FormRuntime::SetText(TextBox& box, const QString& text)
 {
     box.setText(text);
+    if (!box.hasFocus())
+        box.setCursorPosition(0);
 }
 
 void FormRuntime::GiveFocus(TextBox& box)

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Clock.h"
 #include "Controls.h"
+#include "KeyRepeat.h"
 #include "Window.h"
 
 #include <QColor>
@@ -105,4 +106,5 @@ private:
     WindowList classes_;
     std::vector<std::unique_ptr<Window>> windows_;
     bool ended_ = false;
+    KeyRepeat keyRepeat_;
 };

@@ -53,6 +53,7 @@ TEST_F(AlternatingDisplays, TextTypedIntoTheTitleLineLastsUntilTheNextTick)
     Form2& title = toTitle();
     advance(1000);
     title.Text4->setFocus();
+    QTest::keyClick(title.Text4, Qt::Key_End);
     type(title.Text4, "γεια");
     EXPECT_EQ(title.Text4->text(), "\" Morvanta! \"γεια");
     advance(1000);

@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "Resident.h"
 
 #include <QApplication>
 #include <QTest>
@@ -7,36 +8,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <string>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// The sanitizer keeps freed memory in quarantine, so there resident memory
-// says nothing about leaks.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool addressSanitizer = true;
-#else
-constexpr bool addressSanitizer = false;
-#endif
-#else
-constexpr bool addressSanitizer = false;
-#endif
-
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
 
 // A timer whose ticks are counted beside the window's own handler.
 struct CountedTimer {
