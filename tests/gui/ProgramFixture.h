@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../ActiveWindow.h"
 #include "Program.h"
 
 #include <QApplication>
@@ -8,17 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-
-// Makes the window the active one at once, as a window manager does when it
-// shows one; null leaves no window active. Qt 6.5 deprecates this in favour
-// of activateWindow(), which offscreen only asks and takes effect later.
-inline void makeActive(QWidget* window)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(window);
-    QT_WARNING_POP
-}
 
 // The whole program on a virtual clock: the exercise window is up, as at
 // start-up, and time moves only when a test advances it.

@@ -21,7 +21,7 @@ void PrintTo(const Key& key, std::ostream* out)
 // moment and through the application, so that its event filters see them.
 class KeyEvents : public Program {
 protected:
-    KeyEvents() { QApplication::setActiveWindow(&form1()); }
+    KeyEvents() { makeActive(&form1()); }
 
     void send(QEvent::Type type, const Key& key, quint64 time)
     {

@@ -72,7 +72,7 @@ TEST_F(TextStart, TalliesShowTheirFirstDigit)
 TEST_F(TextStart, ABoxLeftShowsItsStart)
 {
     Form1& f = form1();
-    QApplication::setActiveWindow(&f);
+    makeActive(&f);
     f.Text2->setFocus();
     type(f.Text2, "123456789");
     QTest::keyClick(f.Text2, Qt::Key_Tab);

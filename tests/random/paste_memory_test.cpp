@@ -1,3 +1,4 @@
+#include "../ActiveWindow.h"
 #include "Program.h"
 #include "Resident.h"
 
@@ -48,7 +49,7 @@ TEST_P(PasteMemory, TenLongPastesLeaveNoMemoryOnceTheTextIsShortAgain)
     runtime.start(programWindows());
     Form1& exercise = *runtime.instance<Form1>();
     QWidget* box = GetParam().box(exercise);
-    QApplication::setActiveWindow(&exercise);
+    makeActive(&exercise);
     box->setFocus();
     QCoreApplication::processEvents();
     const qsizetype initial = textOf(box).size();
