@@ -11,10 +11,12 @@
 
 namespace {
 
+// Small sizes only: a desktop takes larger ones from the installed icon
+// theme, and each size the program holds stays in its memory.
 std::vector<QImage> readIcon()
 {
     std::vector<QImage> sizes;
-    for (const char* file : {":/icons/32x32/org.example.talvoren.png", ":/icons/256x256/org.example.talvoren.png"}) {
+    for (const char* file : {":/icons/32x32/org.example.talvoren.png", ":/icons/64x64/org.example.talvoren.png"}) {
         // Naming the format spares loading every image plugin to guess it.
         sizes.push_back(QImageReader(QString::fromLatin1(file), "png").read());
     }
