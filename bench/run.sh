@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 
 sections=("$@")
 [ ${#sections[@]} -gt 0 ] || sections=(startup phases instructions ticks timer load)
-build=/tmp/bench-build
+# A second checkout needs a tree of its own: CMake refuses one configured
+# from another source directory.
+build=${BENCH_BUILD:-/tmp/bench-build}
 bin=$build/bench
 
 if [ -z "${BENCH_IN_SESSION:-}" ]; then
