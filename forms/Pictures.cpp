@@ -16,16 +16,15 @@ namespace {
 struct AssetFile {
     PictureAsset asset;
     const char* path;
-    const char16_t* description;
 };
 
 constexpr std::array<AssetFile, 6> assetFiles{{
-    {PictureAsset::PuppiesApart, ":/assets/PuppiesApart.jpg", u"Δύο κουτάβια κάθονται το ένα απέναντι στο άλλο"},
-    {PictureAsset::PuppiesHugging, ":/assets/PuppiesHugging.jpg", u"Δύο κουτάβια αγκαλιάζονται"},
-    {PictureAsset::CarLightsDim, ":/assets/CarLightsDim.jpg", u"Κόκκινο αυτοκίνητο με σβηστά φώτα"},
-    {PictureAsset::CarLightsBright, ":/assets/CarLightsBright.jpg", u"Κόκκινο αυτοκίνητο με αναμμένα φώτα"},
-    {PictureAsset::DiscLabel1, ":/assets/DiscLabel1.jpg", u"Ετικέτα δίσκου με μηλιά και ουράνιο τόξο"},
-    {PictureAsset::DiscLabel2, ":/assets/DiscLabel2.jpg", u"Ετικέτα δίσκου με πύραυλο και πλανήτη"},
+    {PictureAsset::PuppiesApart, ":/assets/PuppiesApart.jpg"},
+    {PictureAsset::PuppiesHugging, ":/assets/PuppiesHugging.jpg"},
+    {PictureAsset::CarLightsDim, ":/assets/CarLightsDim.jpg"},
+    {PictureAsset::CarLightsBright, ":/assets/CarLightsBright.jpg"},
+    {PictureAsset::DiscLabel1, ":/assets/DiscLabel1.jpg"},
+    {PictureAsset::DiscLabel2, ":/assets/DiscLabel2.jpg"},
 }};
 
 const AssetFile* fileOf(PictureAsset asset)
@@ -60,11 +59,11 @@ QImage decodeAsset(PictureAsset asset)
     return file ? decodeFile(QString::fromLatin1(file->path)) : QImage();
 }
 
-Picture pictureOf(PictureAsset asset, const QImage& image)
+Picture pictureOf(const QImage& image)
 {
     if (image.isNull())
         return {};
-    return {QPixmap::fromImage(image), QString::fromUtf16(fileOf(asset)->description)};
+    return Picture(QPixmap::fromImage(image));
 }
 
 } // namespace
@@ -77,7 +76,7 @@ QPixmap decodePicture(const QString& path)
 
 Picture loadPicture(PictureAsset asset)
 {
-    return pictureOf(asset, decodeAsset(asset));
+    return pictureOf(decodeAsset(asset));
 }
 
 // The assets in turn, each decoded by whichever thread takes it first: a
@@ -116,6 +115,6 @@ std::map<PictureAsset, Picture> PictureDecoding::take()
     work_->done.wait(lock, [this] { return work_->decoded == work_->assets.size(); });
     std::map<PictureAsset, Picture> pictures;
     for (std::size_t i = 0; i < work_->assets.size(); ++i)
-        pictures.emplace(work_->assets[i], pictureOf(work_->assets[i], work_->images[i]));
+        pictures.emplace(work_->assets[i], pictureOf(work_->images[i]));
     return pictures;
 }

@@ -152,8 +152,7 @@ void Image::setDescription(const QString& description)
 // Qt tells screen readers of every description set, changed or not.
 void Image::describe()
 {
-    const QString text =
-        picture_.isNull() ? QString() : (description_.isEmpty() ? picture_.description() : description_);
+    const QString text = picture_.isNull() ? QString() : description_;
     if (text != accessibleDescription())
         setAccessibleDescription(text);
 }

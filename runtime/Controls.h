@@ -64,21 +64,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A decoded picture with what it shows in words, for screen readers.
-// Copies share the pixels.
+// A decoded picture. Copies share the pixels.
 class Picture {
 public:
     Picture() = default;
-    Picture(QPixmap pixels, QString description) : pixels_(std::move(pixels)), description_(std::move(description)) {}
+    explicit Picture(QPixmap pixels) : pixels_(std::move(pixels)) {}
 
     const QPixmap& pixels() const { return pixels_; }
-    const QString& description() const { return description_; }
     bool isNull() const { return pixels_.isNull(); }
     qint64 cacheKey() const { return pixels_.cacheKey(); }
 
 private:
     QPixmap pixels_;
-    QString description_;
 };
 
 // A rectangle that shows its picture, stretched to fill it or at the
@@ -91,8 +88,8 @@ public:
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
     void setStretch(bool stretch) { stretch_ = stretch; }
-    // What the image shows in words whatever picture it shows, for a display
-    // that changes pictures; without it, each picture says what it shows.
+    // What the image shows in words, for screen readers, whichever picture
+    // it shows: a display's meaning does not change with its pictures.
     void setDescription(const QString& description);
 
 protected:

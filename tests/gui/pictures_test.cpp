@@ -23,7 +23,6 @@ TEST(Pictures, EveryAssetIsBuiltInAndDecodesAtItsSize)
     for (const auto& [asset, size] : assets) {
         const Picture picture = loadPicture(asset);
         EXPECT_EQ(picture.pixels().size(), size) << assetPath(asset).toStdString();
-        EXPECT_FALSE(picture.description().isEmpty());
     }
 }
 
@@ -81,7 +80,7 @@ TEST(Pictures, AnImageWithoutAPictureShowsWhatLiesBehindIt)
     window.setAutoFillBackground(true);
     Image image(&window);
     image.setGeometry(10, 10, 20, 20);
-    image.setPicture(Picture(decodePicture(QStringLiteral("/nonexistent.jpg")), QString()));
+    image.setPicture(Picture(decodePicture(QStringLiteral("/nonexistent.jpg"))));
     EXPECT_EQ(window.grab().toImage().pixelColor(20, 20), QColor(0x80, 0xFF, 0x80));
 }
 
