@@ -12,15 +12,11 @@
 
 namespace {
 
-void prepareToolkit()
-{
-    installAccessibleRoles();
-}
-
 // The program is Greek only: Qt's own texts, such as the text boxes' edit
 // menu, are Greek whatever the desktop's language.
-void speakGreek(QTranslator& qtTexts)
+void prepareToolkit(QTranslator& qtTexts)
 {
+    installAccessibleRoles();
     if (!qtTexts.load(QStringLiteral(":/translations/qt_el.qm")))
         qFatal("FormRuntime: the Greek texts of Qt are not built in");
     QCoreApplication::installTranslator(&qtTexts);
@@ -30,14 +26,12 @@ void speakGreek(QTranslator& qtTexts)
 
 FormRuntime::FormRuntime() : ownClock_(std::make_unique<QtClock>()), clock_(*ownClock_)
 {
-    prepareToolkit();
-    speakGreek(qtTexts_);
+    prepareToolkit(qtTexts_);
 }
 
 FormRuntime::FormRuntime(Clock& clock) : clock_(clock)
 {
-    prepareToolkit();
-    speakGreek(qtTexts_);
+    prepareToolkit(qtTexts_);
 }
 
 FormRuntime::~FormRuntime() = default;
