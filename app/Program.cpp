@@ -36,13 +36,13 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, con
 
 int runProgram(char* programName, const std::function<void(FormRuntime&)>& started)
 {
-    findLookAlikeFonts();
     // Qt sees only the program's name.
     int argc = 1;
     char* argv[] = {programName, nullptr};
     qInstallMessageHandler(reportMissingDisplay);
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
+    findLookAlikeFonts();
     // The name screen readers give the program. Unlike a display name, it
     // leaves the title bars as designed; it is also the class in WM_CLASS.
     QApplication::setApplicationName(QStringLiteral("Talvoren"));

@@ -187,7 +187,7 @@ QColor toQColor(ColorRef color)
 
 QFont toQFont(const FontDescription& font)
 {
-    QFont qfont(lookAlikeFamily(font.name));
+    QFont qfont = lookAlikeFont(font.name);
     qfont.setPixelSize(qRound(font.size * 96.0 / 72.0));
     qfont.setWeight(static_cast<QFont::Weight>(font.weight));
     qfont.setItalic(font.italic);

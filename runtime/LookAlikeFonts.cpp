@@ -2,14 +2,21 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -73,9 +80,99 @@ QString installedFamily(const char* family, bool openType)
     return name;
 }
 
-// The desktop's configuration, listing only the first choice of each
-// look-alike: fontconfig weighs every font it lists for each font that Qt
-// loads. Null if the configuration cannot be read.
+// Of the files fontconfig reads from a configuration directory,
+// [0-9][0-9]*.conf, those that its numbering gives to font directories and
+// rendering settings (00-29), to the user's and the site's own files (50, 51)
+// and to changes made while fonts are scanned into the caches that every
+// program shares (80-89). The others substitute, classify and alias
+// families or choose among fonts, as the program does itself.
+bool isKept(std::string_view name)
+{
+    if (name.size() < 3 || !std::isdigit(static_cast<unsigned char>(name[0])) ||
+        !std::isdigit(static_cast<unsigned char>(name[1])) || !name.ends_with(".conf"))
+        return false;
+    const int number = (name[0] - '0') * 10 + (name[1] - '0');
+    return number < 30 || number == 50 || number == 51 || (number >= 80 && number <= 89);
+}
+
+// Copies the element the reader is at, and everything in it.
+void copyElement(QXmlStreamReader& reader, QXmlStreamWriter& writer)
+{
+    writer.writeCurrentToken(reader);
+    for (int depth = 1; depth > 0 && !reader.atEnd();) {
+        reader.readNext();
+        writer.writeCurrentToken(reader);
+        if (reader.isStartElement())
+            ++depth;
+        else if (reader.isEndElement())
+            --depth;
+    }
+}
+
+// The desktop's configuration without the files of its configuration
+// directory that substitute families: the program names its fonts, and
+// fontconfig would read every substitution rule and then run them all each
+// time Qt loads a font. The main file, the font and cache directories, the
+// rendering settings and the user's own configuration stay. Empty if the main
+// file cannot be read. Runs before the first window, on a worker, so it makes
+// no QObject, which would tie Qt to the worker.
+QByteArray desktopConfigWithoutSubstitutions(FcConfig* config)
+{
+    // Given a configuration, fontconfig names its main file without loading it.
+    FcChar8* mainFile = FcConfigGetFilename(config, nullptr);
+    if (!mainFile)
+        return {};
+    std::ifstream file(reinterpret_cast<const char*>(mainFile), std::ios::binary);
+    FcStrFree(mainFile);
+    if (!file)
+        return {};
+    QXmlStreamReader reader(QByteArray::fromStdString({std::istreambuf_iterator<char>(file), {}}));
+    if (!reader.readNextStartElement() || reader.name() != u"fontconfig")
+        return {};
+    QByteArray lean;
+    QXmlStreamWriter writer(&lean);
+    const auto include = [&writer](const QXmlStreamAttributes& attributes, const QString& file) {
+        writer.writeStartElement(QStringLiteral("include"));
+        writer.writeAttributes(attributes);
+        writer.writeCharacters(file);
+        writer.writeEndElement();
+    };
+    writer.writeStartElement(QStringLiteral("fontconfig"));
+    while (reader.readNextStartElement()) {
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.name() != u"include" || attributes.hasAttribute(QStringLiteral("prefix"))) {
+            copyElement(reader, writer);
+            continue;
+        }
+        // Named as fontconfig names it, relative to its configuration folder.
+        const QString target = reader.readElementText();
+        FcChar8* found = FcConfigGetFilename(config, reinterpret_cast<const FcChar8*>(target.toUtf8().constData()));
+        const std::filesystem::path included = found ? reinterpret_cast<const char*>(found) : "";
+        FcStrFree(found);
+        std::error_code error;
+        if (!std::filesystem::is_directory(included, error)) {
+            include(attributes, target);
+            continue;
+        }
+        // In fontconfig's order.
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(included, error))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            if (isKept(name))
+                include(attributes, QString::fromStdString((included / name).string()));
+        }
+    }
+    if (reader.hasError())
+        return {};
+    writer.writeEndElement();
+    return lean;
+}
+
+// The desktop's configuration without its family substitutions, listing only
+// the first choice of each look-alike: fontconfig weighs every font it lists
+// for each font that Qt loads. Null if the configuration cannot be read.
 FcConfig* firstChoicesOnly()
 {
     QByteArray only = "<fontconfig><selectfont><rejectfont><pattern/></rejectfont><acceptfont>";
@@ -85,7 +182,12 @@ FcConfig* firstChoicesOnly()
     }
     only += "</acceptfont></selectfont></fontconfig>";
     FcConfig* config = FcConfigCreate();
-    if (FcConfigParseAndLoad(config, nullptr, FcTrue) &&
+    const QByteArray desktop = desktopConfigWithoutSubstitutions(config);
+    const bool desktopRead =
+        desktop.isEmpty()
+            ? FcConfigParseAndLoad(config, nullptr, FcTrue)
+            : FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(desktop.constData()), FcTrue);
+    if (desktopRead &&
         FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(only.constData()), FcTrue) &&
         FcConfigBuildFonts(config))
         return config;
@@ -146,21 +248,27 @@ void findLookAlikeFonts()
     std::thread(searchOnce).detach();
 }
 
-QString lookAlikeFamily(QStringView designFamily)
+QFont lookAlikeFont(QStringView designFamily)
 {
     // Whichever thread comes first searches; a worker that has not started
     // yet is not waited for.
     searchOnce();
+    QString family = designFamily.toString();
     for (std::size_t i = 0; i < lookAlikes.size(); ++i) {
-        if (designFamily == QStringView(lookAlikes[i].design))
-            return found[i].isEmpty() ? designFamily.toString() : found[i];
+        if (designFamily == QStringView(lookAlikes[i].design) && !found[i].isEmpty())
+            family = found[i];
     }
-    return designFamily.toString();
+    QFont font(family);
+    // Greek and Latin text needs no shaping: Qt then takes the glyphs and
+    // their widths from the font's own tables instead of running HarfBuzz,
+    // the costliest step in laying out the windows' texts.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
 }
 
 QFont defaultFormFont()
 {
-    QFont font(lookAlikeFamily(u"MS Sans Serif"));
+    QFont font = lookAlikeFont(u"MS Sans Serif");
     font.setPixelSize(11); // 8.25 points at 96 dots per inch
     return font;
 }
