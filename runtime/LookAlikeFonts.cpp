@@ -7,12 +7,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -95,6 +97,37 @@ bool isKept(std::string_view name)
     return number < 30 || number == 50 || number == 51 || (number >= 80 && number <= 89);
 }
 
+// C's calls for files and folders, here and below: C++'s streams and
+// std::filesystem, not otherwise used by then, would cost the start-up more
+// to load than the few reads they make.
+std::optional<QByteArray> readFile(const char* path)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return std::nullopt;
+    QByteArray text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, static_cast<qsizetype>(n));
+    std::fclose(file);
+    return text;
+}
+
+// The names in a folder, in the order fontconfig reads them; none if it is
+// no folder.
+std::optional<std::vector<std::string>> folderEntries(const std::string& path)
+{
+    DIR* folder = opendir(path.c_str());
+    if (!folder)
+        return std::nullopt;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(folder))
+        names.emplace_back(entry->d_name);
+    closedir(folder);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // Copies the element the reader is at, and everything in it.
 void copyElement(QXmlStreamReader& reader, QXmlStreamWriter& writer)
 {
@@ -122,11 +155,11 @@ QByteArray desktopConfigWithoutSubstitutions(FcConfig* config)
     FcChar8* mainFile = FcConfigGetFilename(config, nullptr);
     if (!mainFile)
         return {};
-    std::ifstream file(reinterpret_cast<const char*>(mainFile), std::ios::binary);
+    const std::optional<QByteArray> text = readFile(reinterpret_cast<const char*>(mainFile));
     FcStrFree(mainFile);
-    if (!file)
+    if (!text)
         return {};
-    QXmlStreamReader reader(QByteArray::fromStdString({std::istreambuf_iterator<char>(file), {}}));
+    QXmlStreamReader reader(*text);
     if (!reader.readNextStartElement() || reader.name() != u"fontconfig")
         return {};
     QByteArray lean;
@@ -147,21 +180,16 @@ QByteArray desktopConfigWithoutSubstitutions(FcConfig* config)
         // Named as fontconfig names it, relative to its configuration folder.
         const QString target = reader.readElementText();
         FcChar8* found = FcConfigGetFilename(config, reinterpret_cast<const FcChar8*>(target.toUtf8().constData()));
-        const std::filesystem::path included = found ? reinterpret_cast<const char*>(found) : "";
+        const std::string included = found ? reinterpret_cast<const char*>(found) : "";
         FcStrFree(found);
-        std::error_code error;
-        if (!std::filesystem::is_directory(included, error)) {
+        const std::optional<std::vector<std::string>> names = folderEntries(included);
+        if (!names) {
             include(attributes, target);
             continue;
         }
-        // In fontconfig's order.
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(included, error))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        for (const std::string& name : names) {
+        for (const std::string& name : *names) {
             if (isKept(name))
-                include(attributes, QString::fromStdString((included / name).string()));
+                include(attributes, QString::fromStdString(included + '/' + name));
         }
     }
     if (reader.hasError())
