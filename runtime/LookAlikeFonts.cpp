@@ -287,9 +287,12 @@ QFont lookAlikeFont(QStringView designFamily)
             family = found[i];
     }
     QFont font(family);
-    // Greek and Latin text needs no shaping: Qt then takes the glyphs and
-    // their widths from the font's own tables instead of running HarfBuzz,
-    // the costliest step in laying out the windows' texts.
+    // As Windows drew the designed windows: glyphs fully hinted, at whole
+    // pixels. Qt then renders each glyph once, not at several sub-pixel
+    // places. Greek and Latin text needs no shaping: Qt takes the glyphs and
+    // their widths from the font's own tables instead of running HarfBuzz.
+    // Both spare much of the work of the windows' first drawing.
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
