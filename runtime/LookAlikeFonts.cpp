@@ -87,7 +87,8 @@ QString installedFamily(const char* family, bool openType)
 // rendering settings (00-29), to the user's and the site's own files (50, 51)
 // and to changes made while fonts are scanned into the caches that every
 // program shares (80-89). The others substitute, classify and alias
-// families or choose among fonts, as the program does itself.
+// families, choose among fonts, as the list of look-alikes does here, or
+// synthesise styles, as Qt does.
 bool isKept(std::string_view name)
 {
     if (name.size() < 3 || !std::isdigit(static_cast<unsigned char>(name[0])) ||
