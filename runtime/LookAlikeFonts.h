@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
 #include <QStringView>
 
 // The designed typefaces are not on a Linux desktop; each is drawn with an

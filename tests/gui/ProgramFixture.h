@@ -69,6 +69,27 @@ protected:
     FormRuntime runtime{clock};
 };
 
+// The checks the exercise window cannot judge: what the three boxes hold,
+// the control the pupil is led to, and what a screen reader then says.
+struct RefusedCheck {
+    const char* name;
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* leadsTo;
+    const char* words;
+};
+
+inline constexpr RefusedCheck refusedChecks[] = {
+    {"before the first new attempt", "", "", "10", "Command2", "Πάτησε πρώτα ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ."},
+    {"answer typed before the first new attempt", "", "2", "10", "Command2", "Πάτησε πρώτα ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ."},
+    {"answer emptied", "8", "", "10", "B", "Γράψε την απάντησή σου στο δεύτερο κουτί."},
+    {"answer not a number", "8", "δύο", "10", "B", "Γράψε την απάντησή σου στο δεύτερο κουτί."},
+    {"first addend not a number", "x", "2", "10", "A", "Γράψε έναν αριθμό στο πρώτο κουτί."},
+    {"sum out of range", "32767", "1", "10", "B", "Ο αριθμός είναι πολύ μεγάλος. Γράψε άλλον στο δεύτερο κουτί."},
+    {"target not a number", "8", "2", "δέκα", "C", "Γράψε το άθροισμα στο τρίτο κουτί."},
+};
+
 inline bool samePicture(const Picture& shown, const Picture& source)
 {
     return !shown.isNull() && shown.cacheKey() == source.cacheKey();

@@ -227,25 +227,8 @@ TEST_F(Accessibility, EveryJudgedCheckSaysTheVerdictAndTheTally)
 // to a new attempt.
 TEST_F(Accessibility, EveryRefusedCheckSaysWhatToDo)
 {
-    const QString pressNew = "Πάτησε πρώτα ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ.";
-    const QString writeAnswer = "Γράψε την απάντησή σου στο δεύτερο κουτί.";
-    struct Case {
-        const char* name;
-        const char* a;
-        const char* b;
-        const char* c;
-        QString words;
-    } cases[] = {
-        {"before the first new attempt", "", "", "10", pressNew},
-        {"first addend emptied, answer typed", "", "2", "10", pressNew},
-        {"answer emptied", "8", "", "10", writeAnswer},
-        {"answer not a number", "8", "δύο", "10", writeAnswer},
-        {"first addend not a number", "x", "2", "10", "Γράψε έναν αριθμό στο πρώτο κουτί."},
-        {"sum out of range", "32767", "1", "10", "Ο αριθμός είναι πολύ μεγάλος. Γράψε άλλον στο δεύτερο κουτί."},
-        {"target not a number", "8", "2", "δέκα", "Γράψε το άθροισμα στο τρίτο κουτί."},
-    };
     Form1& f = form1();
-    for (const Case& k : cases) {
+    for (const RefusedCheck& k : refusedChecks) {
         SCOPED_TRACE(k.name);
         f.A->setText(k.a);
         f.B->setText(k.b);
@@ -253,8 +236,9 @@ TEST_F(Accessibility, EveryRefusedCheckSaysWhatToDo)
         forget();
         check();
         check();
-        EXPECT_EQ(said(), (std::vector<QString>{k.words, k.words}));
-        EXPECT_TRUE(saidLast(k.words));
+        const QString words = QString::fromUtf8(k.words);
+        EXPECT_EQ(said(), (std::vector<QString>{words, words}));
+        EXPECT_TRUE(saidLast(words));
     }
 }
 

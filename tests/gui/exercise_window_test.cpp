@@ -168,23 +168,8 @@ TEST_F(ExerciseWindow, TypingIntoATallyBoxDoesNotChangeTheTally)
 // attempt.
 TEST_F(ExerciseWindow, ChecksThatCannotBeJudged)
 {
-    struct Case {
-        const char* name;
-        const char* a;
-        const char* b;
-        const char* c;
-        const char* leadsTo;
-    } cases[] = {
-        {"before the first new attempt", "", "", "10", "Command2"},
-        {"answer typed before the first new attempt", "", "2", "10", "Command2"},
-        {"answer emptied", "8", "", "10", "B"},
-        {"answer not a number", "8", "δύο", "10", "B"},
-        {"first addend not a number", "x", "2", "10", "A"},
-        {"sum out of range", "32767", "1", "10", "B"},
-        {"target not a number", "8", "2", "δέκα", "C"},
-    };
     Form1& f = form1();
-    for (const Case& k : cases) {
+    for (const RefusedCheck& k : refusedChecks) {
         SCOPED_TRACE(k.name);
         f.A->setText(k.a);
         f.B->setText(k.b);
