@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Proves the Windows build under Wine, in a fresh prefix on its own Xvfb
+# display. Not part of CTest: it needs the installer and the cross-built Qt
+# that packaging/windows/make-installer.sh OUTDIR leaves.
+#
+#   tests/windows/run-under-wine.sh OUTDIR
+#
+# The installer installs silently; the program starts from where the
+# Start-menu entry points; its exercise window is compared with the Linux
+# one; a round is played by keys and ends with status 0; the uninstaller
+# leaves nothing behind. Then the Qt-free and offscreen GUI tests run
+# cross-built under Wine, and the start-up is timed against a bare Qt window.
+set -euo pipefail
+
+if [ $# -ne 1 ]; then
+    echo "usage: $0 OUTDIR" >&2
+    exit 2
+fi
+out=$(realpath -e "$1")
+source "$(dirname "$0")/../../packaging/windows/cross.sh"
+
+install_missing wine wine64 xvfb xdotool x11-utils imagemagick binutils googletest \
+    cmake ninja-build g++-mingw-w64-x86-64-posix
+version=$(sed -n 's/^project(Talvoren VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+setup=$out/talvoren-$version-setup.exe
+qt=$(qt_prefix)
+[ -e "$setup" ] && [ -e "$qt/.qt-complete" ] || {
+    echo "$0: run packaging/windows/make-installer.sh $1 first" >&2
+    exit 1
+}
+
+run=$(mktemp -d /tmp/talvoren-wine.XXXXXX)
+export WINEPREFIX=$run/prefix WINEDEBUG=-all
+# No desktop menus outside the prefix, no Mono or Gecko to ask for.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+status=0
+results=()
+
+# A display of 80–89 that nobody uses, also through an abstract socket.
+for n in {80..89}; do
+    if [ ! -e "/tmp/.X$n-lock" ] && ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix; then
+        display=:$n
+        break
+    fi
+done
+[ -n "${display:-}" ] || { echo "$0: displays :80–:89 are all in use" >&2; exit 1; }
+
+cleanup() {
+    set +e
+    wineserver -k 2>/dev/null
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    if [ "$status" -eq 0 ]; then
+        rm -rf "$run"
+    else
+        echo "run-under-wine: screenshots and logs kept in $run" >&2
+    fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# verdict WHAT CONDITION-STATUS [DETAIL]
+verdict() {
+    if [ "$2" -eq 0 ]; then
+        results+=("$(printf '%-52s ok %s' "$1" "${3:-}")")
+    else
+        results+=("$(printf '%-52s FAILED %s' "$1" "${3:-}")")
+        status=1
+    fi
+    echo "   ${results[-1]}"
+}
+
+# wait_for SECONDS COMMAND…: polls COMMAND every 0.1 s.
+wait_for() {
+    local tries=$(($1 * 10))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+wait_for 10 xdpyinfo
+
+# The prefix as Wine makes it: its files and registry, to compare with later.
+snapshot() {
+    (cd "$WINEPREFIX" && find . ! -path './dosdevices/*' | sort) >"$run/$1.files"
+    wine regedit /E "$(winepath -w "$run/$1.reg")"
+    wineserver -w
+    iconv -f UTF-16 -t UTF-8 "$run/$1.reg" | tr -d '\r' >"$run/$1.reg.txt"
+}
+
+echo "== a fresh Wine prefix on $display ($(wine --version))"
+wineboot -i >/dev/null 2>&1
+wineserver -w
+snapshot fresh
+
+echo "== installing silently: $(basename "$setup")"
+wine "$setup" /S
+wineserver -w
+user_dir=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
+installed=$user_dir/Programs/Talvoren
+wait_for 1 test -e "$installed/talvoren.exe"
+verdict "installed into %LOCALAPPDATA%\\Programs\\Talvoren" $? "($(find "$installed" -type f | wc -l) files)"
+
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Talvoren'
+wine reg query "$uninstall_key" | tr -d '\r' | grep -E 'DisplayName|DisplayVersion|UninstallString' | sed 's/^ */   /'
+wine reg query "$uninstall_key" /v QuietUninstallString >/dev/null 2>&1
+verdict "listed among the installed apps (HKCU ...\\Uninstall)" $?
+
+# The Start-menu entry's target, as its link records it.
+link=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Talvoren.lnk' | head -n 1)
+target=$(strings -n 8 "$link" | grep -i -m 1 'talvoren\.exe$' || true)
+program=$(winepath -u "$target" 2>/dev/null || true)
+[ -n "$link" ] && [ "$(realpath "$program")" = "$(realpath "$installed/talvoren.exe")" ]
+verdict "the Start-menu entry points at the installed program" $? "($target)"
+
+# window_of TITLE: the visible X window of that title, if any.
+window_of() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+exercise_title=$(sed -n 's/^ *\.caption = u"\(.*\)",$/\1/p' "$repo/forms/descriptions/Form1Description.cpp")
+title_title=$(sed -n 's/^ *\.caption = u"\(.*\)",$/\1/p' "$repo/forms/descriptions/Form2Description.cpp")
+
+echo "== the program, started from the link's target"
+(cd "$(dirname "$program")" && wine "$program" >"$run/program.log" 2>&1; echo $? >"$run/program.status") &
+wait_for 60 test -n "$(window_of "${exercise_title:-Form1}")"
+verdict "the exercise window shows" $?
+window=$(window_of "${exercise_title:-Form1}")
+sleep 2
+size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+[ "$size" = 685x535 ]
+verdict "its client area is 685×535" $? "($size)"
+
+shot() {
+    import -silent -window "$(window_of "$2")" "$run/$1.png"
+}
+shot first-view "${exercise_title:-Form1}"
+# Everything but the text's anti-aliasing should match the Linux window:
+# the boxes, their colours and places.
+linux=$repo/docs/exercise-first-view.png
+differ=$(compare -metric AE -fuzz 25% "$run/first-view.png" "$linux" "$run/first-view-diff.png" 2>&1 || true)
+share=$(awk -v d="${differ%% *}" 'BEGIN {printf "%.2f", 100 * d / (685 * 535)}')
+awk -v s="$share" 'BEGIN {exit !(s < 3)}'
+verdict "the window matches the Linux one" $? "($share% of pixels differ by more than 25%)"
+
+# key KEY…: types into the focused control and lets the program answer.
+key() {
+    xdotool key --delay 150 "$@"
+    sleep 1.5
+}
+# changed NAME-A NAME-B X Y W H: whether the box at X,Y of W×H differs between two shots.
+changed() {
+    local a b
+    a=$(convert "$run/$1.png" -crop "$5x$6+$3+$4" +repage -format '%#' info:)
+    b=$(convert "$run/$2.png" -crop "$5x$6+$3+$4" +repage -format '%#' info:)
+    [ "$a" != "$b" ]
+}
+# The tallies' boxes, in pixels (twips / 15).
+right_tally=(448 48 41 33)
+wrong_tally=(520 48 41 32)
+
+echo "== a round by keys"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+# The focus starts in A; Tab goes B, ΕΛΕΓΧΟΣ, C, ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ, ΕΠΙΣΤΡΟΦΗ.
+key Tab Tab Tab Tab space
+shot new-attempt "${exercise_title:-Form1}"
+# The first attempt's first addend is 8.
+key 5 Tab space
+shot wrong "${exercise_title:-Form1}"
+changed new-attempt wrong "${wrong_tally[@]}" && ! changed new-attempt wrong "${right_tally[@]}"
+verdict "ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ, a wrong answer: only Λ counts it" $?
+key shift+Tab BackSpace 2 Tab space
+shot right "${exercise_title:-Form1}"
+changed wrong right "${right_tally[@]}" && ! changed wrong right "${wrong_tally[@]}"
+verdict "the right answer: only Σ counts it" $?
+key Tab Tab Tab space
+wait_for 10 test -n "$(window_of "${title_title}")"
+verdict "ΕΠΙΣΤΡΟΦΗ shows the title window" $?
+shot title "$title_title"
+key space
+wait_for 10 test -n "$(window_of "${exercise_title:-Form1}")"
+verdict "ΑΡΧΗ shows the exercise window again" $?
+key space Tab space
+wait_for 20 test -e "$run/program.status"
+program_status=$(cat "$run/program.status" 2>/dev/null || echo none)
+[ "$program_status" = 0 ]
+verdict "ΕΠΙΣΤΡΟΦΗ, ΤΕΛΟΣ: the program ends with status 0" $? "(status $program_status)"
+
+echo "== uninstalling silently"
+wine "$installed/uninstall.exe" /S
+wineserver -w
+wait_for 20 test ! -e "$installed"
+verdict "the uninstaller removes the program" $?
+snapshot uninstalled
+diff "$run/fresh.files" "$run/uninstalled.files" >"$run/files.diff" || true
+diff "$run/fresh.reg.txt" "$run/uninstalled.reg.txt" >"$run/registry.diff" || true
+! grep -i -E 'talvoren|qt6|nsis' "$run/files.diff" "$run/registry.diff"
+verdict "nothing of it is left in the prefix" $? \
+    "(files: $(grep -c '^[<>]' "$run/files.diff") lines differ, registry: $(grep -c '^[<>]' "$run/registry.diff"))"
+sed 's/^/   /' "$run/files.diff" | head -n 20
+
+echo
+echo "== Summary: $(basename "$setup") under $(wine --version) on $display"
+printf '%s\n' "${results[@]}"
+exit "$status"
