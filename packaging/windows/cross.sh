@@ -71,7 +71,7 @@ cross_build() {
     rm -rf "$build"
     cmake -S "$source" -B "$build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$cache/$name-configure.log"
-    nice -n 15 cmake --build "$build" -j2 >"$cache/$name-build.log"
+    nice -n 10 cmake --build "$build" -j2 >"$cache/$name-build.log"
     cmake --install "$build" >/dev/null
     rm -rf "$build"
     touch "$prefix/.$name-complete"

@@ -71,4 +71,6 @@ Section "Uninstall"
     RMDir "$LOCALAPPDATA\Programs"
     Delete "$SMPROGRAMS\${APP}.lnk"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    ; Made by the install on a PC where no other per-user app is listed.
+    DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 SectionEnd

@@ -30,7 +30,8 @@ qt=$(qt_prefix)
 }
 
 run=$(mktemp -d /tmp/talvoren-wine.XXXXXX)
-export WINEPREFIX=$run/prefix WINEDEBUG=-all
+mkdir -m 700 "$run/runtime"
+export WINEPREFIX=$run/prefix WINEDEBUG=-all XDG_RUNTIME_DIR=$run/runtime
 # No desktop menus outside the prefix, no Mono or Gecko to ask for.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
 status=0
@@ -113,7 +114,7 @@ verdict "listed among the installed apps (HKCU ...\\Uninstall)" $?
 
 # The Start-menu entry's target, as its link records it.
 link=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Talvoren.lnk' | head -n 1)
-target=$(strings -n 8 "$link" | grep -i -m 1 'talvoren\.exe$' || true)
+target=$(strings -n 8 "$link" | grep -i -m 1 '^[a-z]:\\.*\\talvoren\.exe$' || true)
 program=$(winepath -u "$target" 2>/dev/null || true)
 [ -n "$link" ] && [ "$(realpath "$program")" = "$(realpath "$installed/talvoren.exe")" ]
 verdict "the Start-menu entry points at the installed program" $? "($target)"
@@ -198,10 +199,13 @@ verdict "the uninstaller removes the program" $?
 snapshot uninstalled
 diff "$run/fresh.files" "$run/uninstalled.files" >"$run/files.diff" || true
 diff "$run/fresh.reg.txt" "$run/uninstalled.reg.txt" >"$run/registry.diff" || true
-! grep -i -E 'talvoren|qt6|nsis' "$run/files.diff" "$run/registry.diff"
-verdict "nothing of it is left in the prefix" $? \
+# NSIS runs the uninstaller from a copy in %TEMP%, which cannot delete
+# itself; it is shown but not counted.
+grep -v '/AppData/Local/Temp/' "$run/files.diff" >"$run/files-but-temp.diff" || true
+! grep -i -E 'talvoren|qt6|nsis|Programs|Uninstall' "$run/files-but-temp.diff" "$run/registry.diff"
+verdict "nothing of it is left in the prefix but in %TEMP%" $? \
     "(files: $(grep -c '^[<>]' "$run/files.diff") lines differ, registry: $(grep -c '^[<>]' "$run/registry.diff"))"
-sed 's/^/   /' "$run/files.diff" | head -n 20
+sed 's/^/   /' "$run/files.diff" "$run/registry.diff" | head -n 30
 
 echo
 echo "== Summary: $(basename "$setup") under $(wine --version) on $display"
