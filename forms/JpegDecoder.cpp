@@ -1,11 +1,17 @@
 #include "JpegDecoder.h"
 
+#include <QtGlobal>
+
 #include <csetjmp>
 #include <cstdio> // jpeglib.h uses FILE without including it
 
 #include <jpeglib.h>
 
 namespace {
+
+// The order of libjpeg's bytes that makes QImage's 0xffRRGGBB words on this
+// machine: B, G, R, X where the low byte comes first, X, R, G, B elsewhere.
+constexpr J_COLOR_SPACE rgb32Bytes = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 struct ErrorManager {
     jpeg_error_mgr base; // first, so libjpeg's pointer to it is also a pointer to us
@@ -34,7 +40,7 @@ bool decode(jpeg_decompress_struct& cinfo, ErrorManager& errors, const QByteArra
         &cinfo, reinterpret_cast<const unsigned char*>(file.constData()), static_cast<unsigned long>(file.size()));
     jpeg_read_header(&cinfo, TRUE);
     // Straight into QImage's 0xffRRGGBB words, as Qt's plugin decodes.
-    cinfo.out_color_space = JCS_EXT_BGRX;
+    cinfo.out_color_space = rgb32Bytes;
     jpeg_start_decompress(&cinfo);
     image = QImage(cinfo.output_width, cinfo.output_height, QImage::Format_RGB32);
     if (image.isNull())
