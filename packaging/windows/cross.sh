@@ -53,10 +53,31 @@ debian_source() {
             apt update -qq
         fi
         echo "== Debian's source of $1" >&2
-        (cd "$cache/src" && apt-get source -qq "$1" >/dev/null)
+        (cd "$cache/src" && apt-get source -qq "$1" >/dev/null) || unpack_without_dsc "$package"
         dir=$(compgen -G "$cache/src/$package-[0-9]*/CMakeLists.txt" | head -n 1)
     fi
     dirname "$dir"
+}
+
+# A mirror that lacks a package's .dsc still gives its tarballs: unpacked
+# and patched here as dpkg-source would.
+unpack_without_dsc() {
+    local orig debian dir
+    orig=$(compgen -G "$cache/src/$1_*.orig.tar.*" | head -n 1)
+    debian=$(compgen -G "$cache/src/$1_*.debian.tar.*" | head -n 1)
+    [ -n "$orig" ] && [ -n "$debian" ] || return 1
+    echo "== no .dsc for $1: unpacking $(basename "$orig") and $(basename "$debian")" >&2
+    dir=$(basename "$orig")
+    dir=$cache/src/$1-${dir#*_}
+    dir=${dir%.orig.tar.*}
+    mkdir -p "$dir"
+    tar -xf "$orig" -C "$dir" --strip-components=1
+    tar -xf "$debian" -C "$dir"
+    if [ -e "$dir/debian/patches/series" ]; then
+        grep -v '^#' "$dir/debian/patches/series" | while read -r patch _; do
+            [ -n "$patch" ] && patch -s -p1 -d "$dir" <"$dir/debian/patches/$patch"
+        done
+    fi
 }
 
 # cross_build NAME SOURCE-DIR CMAKE-ARGUMENT…: builds SOURCE-DIR for Windows

@@ -123,14 +123,16 @@ verdict "the Start-menu entry points at the installed program" $? "($target)"
 window_of() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
-exercise_title=$(sed -n 's/^ *\.caption = u"\(.*\)",$/\1/p' "$repo/forms/descriptions/Form1Description.cpp")
-title_title=$(sed -n 's/^ *\.caption = u"\(.*\)",$/\1/p' "$repo/forms/descriptions/Form2Description.cpp")
+# The designed captions: none for the exercise window, which the program
+# shows as a space, and "Form2" for the title window.
+exercise_title=" "
+title_title=Form2
 
 echo "== the program, started from the link's target"
 (cd "$(dirname "$program")" && wine "$program" >"$run/program.log" 2>&1; echo $? >"$run/program.status") &
-wait_for 60 test -n "$(window_of "${exercise_title:-Form1}")"
+wait_for 60 test -n "$(window_of "$exercise_title")"
 verdict "the exercise window shows" $?
-window=$(window_of "${exercise_title:-Form1}")
+window=$(window_of "$exercise_title")
 sleep 2
 size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 [ "$size" = 685x535 ]
@@ -139,7 +141,7 @@ verdict "its client area is 685×535" $? "($size)"
 shot() {
     import -silent -window "$(window_of "$2")" "$run/$1.png"
 }
-shot first-view "${exercise_title:-Form1}"
+shot first-view "$exercise_title"
 # Everything but the text's anti-aliasing should match the Linux window:
 # the boxes, their colours and places.
 linux=$repo/docs/exercise-first-view.png
@@ -168,14 +170,14 @@ echo "== a round by keys"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 # The focus starts in A; Tab goes B, ΕΛΕΓΧΟΣ, C, ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ, ΕΠΙΣΤΡΟΦΗ.
 key Tab Tab Tab Tab space
-shot new-attempt "${exercise_title:-Form1}"
+shot new-attempt "$exercise_title"
 # The first attempt's first addend is 8.
 key 5 Tab space
-shot wrong "${exercise_title:-Form1}"
+shot wrong "$exercise_title"
 changed new-attempt wrong "${wrong_tally[@]}" && ! changed new-attempt wrong "${right_tally[@]}"
 verdict "ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ, a wrong answer: only Λ counts it" $?
 key shift+Tab BackSpace 2 Tab space
-shot right "${exercise_title:-Form1}"
+shot right "$exercise_title"
 changed wrong right "${right_tally[@]}" && ! changed wrong right "${wrong_tally[@]}"
 verdict "the right answer: only Σ counts it" $?
 key Tab Tab Tab space
@@ -183,7 +185,7 @@ wait_for 10 test -n "$(window_of "${title_title}")"
 verdict "ΕΠΙΣΤΡΟΦΗ shows the title window" $?
 shot title "$title_title"
 key space
-wait_for 10 test -n "$(window_of "${exercise_title:-Form1}")"
+wait_for 10 test -n "$(window_of "$exercise_title")"
 verdict "ΑΡΧΗ shows the exercise window again" $?
 key space Tab space
 wait_for 20 test -e "$run/program.status"
@@ -206,6 +208,56 @@ grep -v '/AppData/Local/Temp/' "$run/files.diff" >"$run/files-but-temp.diff" || 
 verdict "nothing of it is left in the prefix but in %TEMP%" $? \
     "(files: $(grep -c '^[<>]' "$run/files.diff") lines differ, registry: $(grep -c '^[<>]' "$run/registry.diff"))"
 sed 's/^/   /' "$run/files.diff" "$run/registry.diff" | head -n 30
+
+echo "== the Qt-free and offscreen GUI tests, cross-built, under Wine"
+cross_build googletest /usr/src/googletest -DBUILD_GMOCK=OFF
+tests=$cache/build-windows-tests
+cmake -S "$repo" -B "$tests" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
+nice -n 10 cmake --build "$tests" -j2 --target drill_tests gui_tests gui_hidpi_tests gui_screen_tests startup_floor >"$run/tests-build.log" ||
+    { tail -n 30 "$run/tests-build.log"; exit 1; }
+# Wine hands the host's QT_ variables to Windows programs only as WINEQT_;
+# the offscreen platform there finds fonts only in its font folder.
+mingw_dlls() {
+    dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$1")"
+}
+export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$(mingw_dlls libstdc++-6.dll)");$(winepath -w "$(mingw_dlls libwinpthread-1.dll)")"
+export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath -w "$tests/bin/fonts")" WINEQT_FORCE_STDERR_LOGGING=1
+ctest_status=0
+for dir in drill gui; do
+    ctest --test-dir "$tests/tests/$dir" --output-on-failure --timeout 120 >"$run/ctest-$dir.log" 2>&1 || ctest_status=1
+done
+cat "$run"/ctest-*.log >"$run/ctest.log"
+grep -E 'tests passed|^The following tests|^[[:space:]]+[0-9]+ - |Total Test time' "$run/ctest.log" | sed 's/^/   /'
+verdict "the cross-built tests pass under Wine" "$ctest_status" \
+    "($(grep -h -o '[0-9]* tests failed out of [0-9]*' "$run"/ctest-*.log | paste -sd ';' | sed 's/tests //g'))"
+unset WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR WINEQT_FORCE_STDERR_LOGGING
+
+echo "== start-up under Wine: the program against the bench's floor window"
+# launch_time PROGRAM TITLE: seconds from the launch to its window showing.
+launch_time() {
+    local start=$EPOCHREALTIME pid
+    (cd "$(dirname "$1")" && exec wine "$1") >/dev/null 2>&1 &
+    pid=$!
+    until [ -n "$(window_of "$2")" ]; do sleep 0.02; done
+    awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.3f", b - a}'
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+}
+(wine "$setup" /S && wineserver -w)
+programs=() floors=()
+for round in 1 2 3 4 5; do
+    programs+=("$(launch_time "$installed/talvoren.exe" "$exercise_title")")
+    floors+=("$(launch_time "$tests/bin/startup_floor.exe" startup_floor)")
+done
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+echo "   program: ${programs[*]} s; floor: ${floors[*]} s"
+results+=("$(awk -v p="$(median "${programs[@]}")" -v f="$(median "${floors[@]}")" \
+    'BEGIN {printf "%-52s %.2f s / %.2f s = %.2f", "start-up, median of 5, program / floor", p, f, p / f}')")
+echo "   ${results[-1]}"
 
 echo
 echo "== Summary: $(basename "$setup") under $(wine --version) on $display"
