@@ -12,12 +12,13 @@ packages=(
 )
 # To test it too: GoogleTest, Qt's private headers (the accessibility tests
 # switch Qt's screen-reader bridge on), the picture decoder the pictures are
-# checked with, clang for the sanitizer build, clang-format for the layout
-# check, the desktop-entry validators, the .deb tools, and the benchmark
-# library and X DAMAGE that the benchmarks use. clang's runtimes follow in
+# checked with, a font with Chinese characters (pasted text falls back to it),
+# clang for the sanitizer build, clang-format for the layout check, the
+# desktop-entry validators, the .deb tools, and the benchmark library and X
+# DAMAGE that the benchmarks use. clang's runtimes follow in
 # install_test_packages, named by its version.
 test_packages=(
-    libgtest-dev qt6-base-private-dev libjpeg-dev clang clang-format
+    libgtest-dev qt6-base-private-dev libjpeg-dev fonts-droid-fallback clang clang-format
     desktop-file-utils appstream dpkg-dev
     libbenchmark-dev pkg-config libxcb-damage0-dev
 )

@@ -1,6 +1,5 @@
 #include "Program.h"
 
-#include "LookAlikeFonts.h"
 #include "WindowIcon.h"
 
 #include <QApplication>
@@ -42,7 +41,6 @@ int runProgram(char* programName, const std::function<void(FormRuntime&)>& start
     qInstallMessageHandler(reportMissingDisplay);
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
-    findLookAlikeFonts();
     // The name screen readers give the program. Unlike a display name, it
     // leaves the title bars as designed; it is also the class in WM_CLASS.
     QApplication::setApplicationName(QStringLiteral("Talvoren"));

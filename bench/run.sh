@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and prints their figures with their spread
-# beside the goals, each against a minimal Qt program of ours where the goal
-# is a ratio. Takes about six minutes.
+# beside the goals, each against a plain Qt program of ours where the goal
+# is a ratio. Takes about seven minutes.
 #
 #   bench/run.sh [SECTION...]
 #
@@ -59,6 +59,7 @@ row() { printf '| %s | %s | %s | %s | %s |\n' "$@"; }
 at_most() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "PASS" : "MISSED" }'; }
 below() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v < limit) ? "PASS" : "MISSED" }'; }
 calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
+signed() { awk -v v="$1" 'BEGIN { printf "%+.1f", v }'; }
 # value FILE KEY: the numbers after KEY in "key value" output, one a line.
 value() { awk -v key="$2" '$1 == key { print $2 }' "$1"; }
 load_average() { cut -d' ' -f1 /proc/loadavg; }
@@ -104,32 +105,41 @@ ratio() {
 }
 
 program=$build/app/talvoren
-floor=$bin/startup_floor
+# The floor: a window that draws the exercise window's texts in the same
+# fonts through Qt's ordinary font path. The bare floor, one label, is kept
+# for comparison with earlier figures.
+floor=$bin/startup_text_floor
+bare=$bin/startup_floor
 
-# pairs NAME RUNS COMMAND...: runs COMMAND with the program and with the floor
-# in turn, RUNS times each, into $work/NAME.program and $work/NAME.floor.
+# pairs NAME RUNS COMMAND...: runs COMMAND with the program, the floor and the
+# bare floor in turn, RUNS times each, into $work/NAME.program,
+# $work/NAME.floor and $work/NAME.bare.
 pairs() {
-    local name=$1 runs=$2
+    local name=$1 runs=$2 kind
     shift 2
-    : >"$work/$name.program"
-    : >"$work/$name.floor"
-    # A pair that is not kept, so that no figure reads the files from disk.
+    for kind in program floor bare; do : >"$work/$name.$kind"; done
+    # A round that is not kept, so that no figure reads the files from disk.
     "$@" "$program" >/dev/null
     "$@" "$floor" >/dev/null
+    "$@" "$bare" >/dev/null
     for _ in $(seq "$runs"); do
         "$@" "$program" >>"$work/$name.program"
         "$@" "$floor" >>"$work/$name.floor"
+        "$@" "$bare" >>"$work/$name.bare"
     done
 }
 
-# compare NAME KEY WHAT [LIMIT]: rows for program, floor and their ratio, of
-# KEY in the series NAME, the ratio against a goal of "≤ LIMIT×" if given.
+# compare NAME KEY WHAT [LIMIT]: rows for program, floor and bare floor, of
+# KEY in the series NAME, and the program's ratios to both floors, the one to
+# the floor against a goal of "≤ LIMIT×" if given.
 compare() {
-    local name=$1 key=$2 what=$3 limit=${4:-} observed low high
-    value "$work/$name.program" "$key" >"$work/program.values"
-    value "$work/$name.floor" "$key" >"$work/floor.values"
+    local name=$1 key=$2 what=$3 limit=${4:-} kind observed low high
+    for kind in program floor bare; do
+        value "$work/$name.$kind" "$key" >"$work/$kind.values"
+    done
     row "$what: program" "$(figure 1 1 <"$work/program.values") ms" "$(spread 1 1 <"$work/program.values")" "" ""
     row "$what: floor" "$(figure 1 1 <"$work/floor.values") ms" "$(spread 1 1 <"$work/floor.values")" "" ""
+    row "$what: bare floor" "$(figure 1 1 <"$work/bare.values") ms" "$(spread 1 1 <"$work/bare.values")" "" ""
     read -r observed low high < <(ratio "$work/program.values" "$work/floor.values")
     if [ -n "$limit" ]; then
         row "$what: program / floor" "${observed}×" "95 % bootstrap interval $low–$high×" "≤ ${limit}×" \
@@ -137,21 +147,29 @@ compare() {
     else
         row "$what: program / floor" "${observed}×" "95 % bootstrap interval $low–$high×" "" ""
     fi
+    read -r observed low high < <(ratio "$work/program.values" "$work/bare.values")
+    row "$what: program / bare floor" "${observed}×" "95 % bootstrap interval $low–$high×" "" ""
 }
 
-# memory NAME WHAT: the peak resident memory of program and floor.
+# memory NAME WHAT: the peak resident memory of the program against each floor.
 memory() {
-    local name=$1 what=$2 program_mib floor_mib extra
-    program_mib=$(value "$work/$name.program" peak_kib | figure 1024 1)
-    floor_mib=$(value "$work/$name.floor" peak_kib | figure 1024 1)
+    local name=$1 what=$2 kind program_mib floor_mib bare_mib extra
+    for kind in program floor bare; do
+        value "$work/$name.$kind" peak_kib >"$work/$kind.kib"
+    done
+    program_mib=$(figure 1024 1 <"$work/program.kib")
+    floor_mib=$(figure 1024 1 <"$work/floor.kib")
+    bare_mib=$(figure 1024 1 <"$work/bare.kib")
     extra=$(calc "$program_mib - $floor_mib" 1)
-    row "$what" "$program_mib MiB vs floor $floor_mib MiB: +$extra MiB" \
-        "program $(value "$work/$name.program" peak_kib | spread 1024 1); floor $(value "$work/$name.floor" peak_kib | spread 1024 1)" \
+    row "$what: program − floor" "$program_mib MiB vs $floor_mib MiB: $(signed "$extra") MiB" \
+        "program $(spread 1024 1 <"$work/program.kib"); floor $(spread 1024 1 <"$work/floor.kib")" \
         "≤ +5 MiB" "$(at_most "$extra" 5)"
+    row "$what: program − bare floor" "$program_mib MiB vs $bare_mib MiB: $(signed "$(calc "$program_mib - $bare_mib" 1)") MiB" \
+        "bare floor $(spread 1024 1 <"$work/bare.kib")" "" ""
 }
 
 loads=()
-# series NAME COMMAND...: 60 pairs of runs, the load average noted around them.
+# series NAME COMMAND...: 60 rounds of runs, the load average noted around them.
 series() {
     local name=$1 before
     shift
