@@ -1,9 +1,9 @@
 #include "LookAlikeFonts.h"
 
+#include "FontFiles.h"
+
 #include <QFontDatabase>
 #include <QStringList>
-
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
@@ -28,41 +28,6 @@ constexpr std::array<LookAlike, 3> lookAlikes{{
 
 using Families = std::array<QString, lookAlikes.size()>;
 
-// The foundry that only the family's OpenType files carry, when it has files
-// of another format too; empty otherwise. Qt tells a family's files apart
-// only by their foundries, and does not say their format: fontconfig, under
-// the desktop's configuration, does.
-QString openTypeOnlyFoundry(const QString& family)
-{
-    const QByteArray name = family.toUtf8();
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), nullptr);
-    FcObjectSet* objects = FcObjectSetBuild(FC_FOUNDRY, FC_FONTFORMAT, nullptr);
-    FcFontSet* files = FcFontList(nullptr, pattern, objects);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    if (!files)
-        return {};
-    QStringList openTypeFoundries;
-    QStringList otherFoundries;
-    for (int i = 0; i < files->nfont; ++i) {
-        FcChar8* foundry = nullptr;
-        FcChar8* format = nullptr;
-        if (FcPatternGetString(files->fonts[i], FC_FOUNDRY, 0, &foundry) != FcResultMatch ||
-            FcPatternGetString(files->fonts[i], FC_FONTFORMAT, 0, &format) != FcResultMatch)
-            continue;
-        const std::string_view f(reinterpret_cast<const char*>(format));
-        (f == "CFF" || f == "TrueType" ? openTypeFoundries : otherFoundries)
-            .append(QString::fromUtf8(reinterpret_cast<const char*>(foundry)));
-    }
-    FcFontSetDestroy(files);
-    if (otherFoundries.isEmpty())
-        return {};
-    const auto only = std::find_if(openTypeFoundries.cbegin(), openTypeFoundries.cend(), [&](const QString& foundry) {
-        return !otherFoundries.contains(foundry);
-    });
-    return only == openTypeFoundries.cend() ? QString() : *only;
-}
-
 // The family as Qt names it, with the foundry of its OpenType files when
 // openType asks for them; empty when it is not installed. Qt lists a family
 // that comes from several foundries once for each, as "family [foundry]".
@@ -79,6 +44,7 @@ QString installedFamily(const QStringList& installed, const QString& family, boo
 
 Families lookUp()
 {
+    addBundledFonts();
     // Lists the installed fonts, as Qt would for its first font anyway.
     const QStringList installed = QFontDatabase::families();
     Families families;

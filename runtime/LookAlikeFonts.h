@@ -9,6 +9,7 @@
 // installed under: asked for a family that is not installed, Qt would search
 // the installed fonts for a substitute each time it loads a font. Text that a
 // look-alike lacks falls back to other installed fonts, as in any Qt program.
+// Windows has none of the look-alikes: there they travel with the program.
 
 // The font to ask Qt for to draw a designed typeface: an installed
 // look-alike, or the designed name when none is installed.

@@ -51,7 +51,7 @@ cmake -S "$repo" -B "$build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-nice -n 10 cmake --build "$build" --target talvoren
+nice -n 10 cmake --build "$build" -j2 --target talvoren
 
 # The program with the DLLs it loads: Qt's, the Windows platform plugin and
 # MinGW's runtime; and the typefaces it draws with, with their licences.

@@ -211,12 +211,11 @@ sed 's/^/   /' "$run/files.diff" "$run/registry.diff" | head -n 30
 
 echo "== the Qt-free and offscreen GUI tests, cross-built, under Wine"
 cross_build googletest /usr/src/googletest -DBUILD_GMOCK=OFF
-tests=$cache/build-windows-tests
-cmake -S "$repo" -B "$tests" -G Ninja -Wno-dev \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+# The installer's build tree, with the tests: only they are left to build.
+tests=$cache/build-windows
+cmake -S "$repo" -B "$tests" -DBUILD_TESTING=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
-nice -n 10 cmake --build "$tests" -j2 --target drill_tests gui_tests gui_hidpi_tests gui_screen_tests startup_floor >"$run/tests-build.log" ||
+nice -n 10 cmake --build "$tests" -j2 --target drill_tests gui_tests gui_hidpi_tests gui_screen_tests startup_floor startup_text_floor >"$run/tests-build.log" ||
     { tail -n 30 "$run/tests-build.log"; exit 1; }
 # Wine hands the host's QT_ variables to Windows programs only as WINEQT_;
 # the offscreen platform there finds fonts only in its font folder.
@@ -248,16 +247,22 @@ launch_time() {
     wineserver -w 2>/dev/null || true
 }
 (wine "$setup" /S && wineserver -w)
-programs=() floors=()
+programs=() floors=() text_floors=()
 for round in 1 2 3 4 5; do
     programs+=("$(launch_time "$installed/talvoren.exe" "$exercise_title")")
     floors+=("$(launch_time "$tests/bin/startup_floor.exe" startup_floor)")
+    text_floors+=("$(launch_time "$tests/bin/startup_text_floor.exe" startup_text_floor)")
 done
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-echo "   program: ${programs[*]} s; floor: ${floors[*]} s"
-results+=("$(awk -v p="$(median "${programs[@]}")" -v f="$(median "${floors[@]}")" \
-    'BEGIN {printf "%-52s %.2f s / %.2f s = %.2f", "start-up, median of 5, program / floor", p, f, p / f}')")
-echo "   ${results[-1]}"
+echo "   program: ${programs[*]} s"
+echo "   bare floor (startup_floor): ${floors[*]} s"
+echo "   text floor (startup_text_floor): ${text_floors[*]} s"
+for floor in floors text_floors; do
+    declare -n times=$floor
+    results+=("$(awk -v p="$(median "${programs[@]}")" -v f="$(median "${times[@]}")" -v n="${floor%s}" \
+        'BEGIN {printf "%-52s %.2f s / %.2f s = %.2f", "start-up, median of 5: program / " n, p, f, p / f}')")
+    echo "   ${results[-1]}"
+done
 
 echo
 echo "== Summary: $(basename "$setup") under $(wine --version) on $display"
