@@ -34,10 +34,10 @@ struct Heard {
     QAccessible::Role role;
     QString name;
     QString description;
-    bool announces = false;
+    bool announces;
     QString text;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessible::AnnouncementPoliteness politeness = QAccessible::AnnouncementPoliteness::Polite;
+    QAccessible::AnnouncementPoliteness politeness;
 #endif
 };
 
@@ -46,11 +46,12 @@ std::vector<Heard> heard;
 void hear(QAccessibleEvent* event)
 {
     QAccessibleInterface* about = event->accessibleInterface();
-    Heard h{event->type(),
-            event->object(),
-            about ? about->role() : QAccessible::NoRole,
-            about ? about->text(QAccessible::Name) : QString(),
-            about ? about->text(QAccessible::Description) : QString()};
+    Heard h{};
+    h.type = event->type();
+    h.object = event->object();
+    h.role = about ? about->role() : QAccessible::NoRole;
+    h.name = about ? about->text(QAccessible::Name) : QString();
+    h.description = about ? about->text(QAccessible::Description) : QString();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt's own announcement.
     if (h.type == QAccessible::Announcement) {
