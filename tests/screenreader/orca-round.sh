@@ -137,7 +137,8 @@ orca=$!
 disown
 wait_for 30 "Orca" grep -q "SPEECH OUTPUT" "$run/orca.log"
 
-# In the background, so that a signal reaches the trap at once.
-timeout 100 /usr/bin/python3 "$here/orca_round.py" "$program" "$run/orca.log" &
+# In the background, so that a signal reaches the trap at once. A round
+# takes about a minute, on a busy machine a few.
+timeout 300 /usr/bin/python3 "$here/orca_round.py" "$program" "$run/orca.log" &
 wait $!
 status=0
