@@ -54,8 +54,10 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
         return new WindowAccessible(widget);
     if (is<Image>(className))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (is<Announcer>(className))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+#endif
     return nullptr;
 }
 

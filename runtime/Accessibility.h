@@ -3,8 +3,8 @@
 #include <QAccessible>
 
 // Tells screen readers that the windows are frames, that images are
-// pictures and that an announcer speaks; the frame lines only draw, so
-// screen readers never meet them.
+// pictures and, where Qt cannot announce, that an announcer speaks; the frame
+// lines only draw, so screen readers never meet them.
 void installAccessibleRoles();
 
 // While it lives, what happens in a hidden window or to a frame line is not

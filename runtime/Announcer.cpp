@@ -1,5 +1,28 @@
 #include "Announcer.h"
 
+#include <QAccessible>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// Polite: the reader first finishes what it says of the focus, which the
+// text follows.
+void announce(QWidget& window, const QString& text)
+{
+    QAccessibleAnnouncementEvent event(&window, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
+
+void announce(QWidget& window, const QString& text)
+{
+    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(&window);
+    announcer->announce(text);
+}
+
 Announcer::Announcer(QWidget* window) : QWidget(window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -16,3 +39,5 @@ void Announcer::announce(const QString& text)
     show();
     hide();
 }
+
+#endif

@@ -137,10 +137,7 @@ void FormRuntime::alert()
 
 void FormRuntime::announce(Window& window, const QString& text)
 {
-    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer)
-        announcer = new Announcer(&window);
-    announcer->announce(text);
+    ::announce(window, text);
 }
 
 QString FormRuntime::GetCaption(const Label& label) const

@@ -4,7 +4,11 @@
 # a display (it builds, then stops for want of one), ./test.sh, then ./run.sh
 # on the offscreen platform, which must still be running when stopped.
 #
-#   tests/chroot/test-in-chroot.sh bookworm|trixie|RELEASE [CHROOT-DIR]
+#   tests/chroot/test-in-chroot.sh [--screen-reader :N] bookworm|trixie|RELEASE [CHROOT-DIR]
+#
+# With --screen-reader it then plays a round under Orca
+# (tests/screenreader/orca-round.sh) on X display :N, which must be free on
+# the host too: the chroot shares the host's abstract X sockets.
 #
 # Run as root on a Debian-like host with debootstrap. The chroot (by default
 # /work/chroots/RELEASE) is made on the first run and reused after; each run
@@ -12,8 +16,13 @@
 # shows that run.sh installs everything it needs by itself.
 set -euo pipefail
 
+screenReaderDisplay=
+if [ "${1:-}" = --screen-reader ] && [ $# -ge 2 ]; then
+    screenReaderDisplay=$2
+    shift 2
+fi
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 RELEASE [CHROOT-DIR]" >&2
+    echo "usage: $0 [--screen-reader :N] RELEASE [CHROOT-DIR]" >&2
     exit 2
 fi
 release=$1
@@ -70,7 +79,7 @@ codename=$(. "$root/etc/os-release" && echo "${VERSION_CODENAME:-}")
 [ "$codename" = "$release" ] || { echo "$0: $root holds ${codename:-an unknown release}, not $release" >&2; exit 1; }
 
 mount -t proc proc "$root/proc"
-for dir in /sys /dev /dev/pts; do
+for dir in /sys /dev /dev/pts /dev/shm; do
     mount --bind "$dir" "$root$dir"
     mount --make-private "$root$dir"
 done
@@ -116,6 +125,9 @@ step "run.sh without a display" 1 ./run.sh
 grep -q 'no display available' "$log" || { results+=("run.sh did not say why it stopped"); failed=1; }
 step "test.sh" 0 ./test.sh
 step "run.sh offscreen, ${runSeconds}s" 124 env QT_QPA_PLATFORM=offscreen timeout "$runSeconds" ./run.sh
+if [ -n "$screenReaderDisplay" ]; then
+    step "orca-round.sh" 0 tests/screenreader/orca-round.sh --display "$screenReaderDisplay" build/app/talvoren
+fi
 
 echo
 echo "== Summary: Debian $(cat "$root/etc/debian_version") ($release), chroot $root (new: $fresh)"

@@ -27,13 +27,18 @@ QString description(QObject* object)
 }
 
 // An event as a screen reader receives it: what happened, to what, and what
-// that was called at that moment.
+// that was called at that moment; for a text the reader is to say, the text.
 struct Heard {
     QAccessible::Event type;
     QObject* object;
     QAccessible::Role role;
     QString name;
     QString description;
+    bool announces;
+    QString text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::AnnouncementPoliteness politeness;
+#endif
 };
 
 std::vector<Heard> heard;
@@ -41,11 +46,28 @@ std::vector<Heard> heard;
 void hear(QAccessibleEvent* event)
 {
     QAccessibleInterface* about = event->accessibleInterface();
-    heard.push_back({event->type(),
-                     event->object(),
-                     about ? about->role() : QAccessible::NoRole,
-                     about ? about->text(QAccessible::Name) : QString(),
-                     about ? about->text(QAccessible::Description) : QString()});
+    Heard h{};
+    h.type = event->type();
+    h.object = event->object();
+    h.role = about ? about->role() : QAccessible::NoRole;
+    h.name = about ? about->text(QAccessible::Name) : QString();
+    h.description = about ? about->text(QAccessible::Description) : QString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement.
+    if (h.type == QAccessible::Announcement) {
+        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        h.announces = true;
+        h.text = announcement->message();
+        h.politeness = announcement->politeness();
+    }
+#else
+    // A notification that appears, said by its name.
+    if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) {
+        h.announces = true;
+        h.text = h.name;
+    }
+#endif
+    heard.push_back(h);
 }
 
 void setListening(bool listening)
@@ -82,21 +104,20 @@ protected:
     {
         std::vector<QString> texts;
         for (const Heard& h : heard) {
-            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
-                texts.push_back(h.name);
+            if (h.announces)
+                texts.push_back(h.text);
         }
         return texts;
     }
 
     // Said last, so that nothing after it, such as a move of the focus,
-    // cuts it short: only the announcer's own hiding follows.
+    // cuts it short: at most the announcer's own hiding follows.
     static bool saidLast(const QString& text)
     {
         auto last = heard.rbegin();
         if (last != heard.rend() && last->type == QAccessible::ObjectHide && last->role == QAccessible::Notification)
             ++last;
-        return last != heard.rend() && last->type == QAccessible::ObjectShow &&
-               last->role == QAccessible::Notification && last->name == text;
+        return last != heard.rend() && last->announces && last->text == text;
     }
 
     static int count(QAccessible::Event type, QObject* object)
@@ -242,6 +263,33 @@ TEST_F(Accessibility, EveryRefusedCheckSaysWhatToDo)
     }
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Every text is a polite notice of the window the pupil sees: the reader says
+// it after what it says of the focus. The window gains nothing a review or
+// Tab could meet.
+TEST_F(Accessibility, TextsArePoliteNoticesOfTheWindow)
+{
+    Form1& f = form1();
+    const QList<QWidget*> controls = f.findChildren<QWidget*>();
+    click(f.Command2);
+    check();
+    answer("2");
+    check();
+    wrongAnswer();
+    int texts = 0;
+    for (const Heard& h : heard) {
+        if (!h.announces)
+            continue;
+        ++texts;
+        SCOPED_TRACE(h.text.toStdString());
+        EXPECT_EQ(h.object, &f);
+        EXPECT_EQ(h.role, QAccessible::Window);
+        EXPECT_EQ(h.politeness, QAccessible::AnnouncementPoliteness::Polite);
+    }
+    EXPECT_EQ(texts, 6);
+    EXPECT_EQ(f.findChildren<QWidget*>(), controls);
+}
+#else
 // The reader says nothing else: the announcer is hidden again at once, so a
 // review never meets it; even shown it draws nothing and takes no click; Tab
 // never reaches it.
@@ -264,6 +312,7 @@ TEST_F(Accessibility, TheAnnouncerIsOnlyHeard)
         EXPECT_NE(QApplication::focusWidget(), announcer);
     }
 }
+#endif
 
 // The banner's name is the verdict as a word, while its caption keeps the
 // spaced letters; no change of its name ever spells them.

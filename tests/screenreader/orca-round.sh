@@ -3,7 +3,11 @@
 # prints what Orca says at every key. Not part of CTest: it needs its own X
 # server, D-Bus session and accessibility bus, which it starts and ends itself.
 #
-#   tests/screenreader/orca-round.sh [path/to/talvoren]    (default: build/app/talvoren)
+#   tests/screenreader/orca-round.sh [--display :N] [path/to/talvoren]    (default: build/app/talvoren)
+#
+# The X server takes the first free display number unless one is named: a
+# chroot shares the host's abstract X sockets, so there a number the host
+# leaves alone is named.
 #
 # Orca speaks to a Speech Dispatcher whose only synthesizer writes the text to
 # a file; the text printed is taken from Orca's own debug log ("SPEECH OUTPUT").
@@ -11,6 +15,11 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+display=
+if [ "${1:-}" = --display ]; then
+    display=$2
+    shift 2
+fi
 program=$(realpath -e "${1:-$root/build/app/talvoren}")
 
 source "$root/setup.sh"
@@ -79,7 +88,7 @@ export HOME="$run/home" XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" 
     XDG_CACHE_HOME="$run/cache" XDG_RUNTIME_DIR="$run/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
+Xvfb ${display:+"$display"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
 wait_for 10 "Xvfb" test -s "$run/display"
 export DISPLAY=:$(cat "$run/display")
 
@@ -128,7 +137,8 @@ orca=$!
 disown
 wait_for 30 "Orca" grep -q "SPEECH OUTPUT" "$run/orca.log"
 
-# In the background, so that a signal reaches the trap at once.
-timeout 100 /usr/bin/python3 "$here/orca_round.py" "$program" "$run/orca.log" &
+# In the background, so that a signal reaches the trap at once. A round
+# takes about a minute, on a busy machine a few.
+timeout 300 /usr/bin/python3 "$here/orca_round.py" "$program" "$run/orca.log" &
 wait $!
 status=0

@@ -236,8 +236,9 @@ class Round:
         self.check(focusMoves=False)
         self.state()
 
-        print("\n5. ΕΛΕΓΧΟΣ with B emptied (refused)")
+        print("\n5. ΕΛΕΓΧΟΣ with B emptied (refused), twice")
         self.clearSecond()
+        self.check(focusMoves=True)
         self.check(focusMoves=True)
         self.state()
 
