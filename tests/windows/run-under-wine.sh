@@ -94,6 +94,8 @@ snapshot() {
     iconv -f UTF-16 -t UTF-8 "$run/$1.reg" | tr -d '\r' >"$run/$1.reg.txt"
 }
 
+# From here each step's failure is a verdict, not the end.
+set +e
 echo "== a fresh Wine prefix on $display ($(wine --version))"
 wineboot -i >/dev/null 2>&1
 wineserver -w
@@ -123,6 +125,13 @@ verdict "the Start-menu entry points at the installed program" $? "($target)"
 window_of() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
+shows() {
+    [ -n "$(window_of "$1")" ]
+}
+# focus TITLE: gives that window the keyboard, as a click on it would.
+focus() {
+    xdotool windowfocus --sync "$(window_of "$1")" 2>/dev/null
+}
 # The designed captions: none for the exercise window, which the program
 # shows as a space, and "Form2" for the title window.
 exercise_title=" "
@@ -130,7 +139,7 @@ title_title=Form2
 
 echo "== the program, started from the link's target"
 (cd "$(dirname "$program")" && wine "$program" >"$run/program.log" 2>&1; echo $? >"$run/program.status") &
-wait_for 60 test -n "$(window_of "$exercise_title")"
+wait_for 60 shows "$exercise_title"
 verdict "the exercise window shows" $?
 window=$(window_of "$exercise_title")
 sleep 2
@@ -167,7 +176,7 @@ right_tally=(448 48 41 33)
 wrong_tally=(520 48 41 32)
 
 echo "== a round by keys"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+focus "$exercise_title"
 # The focus starts in A; Tab goes B, ΕΛΕΓΧΟΣ, C, ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ, ΕΠΙΣΤΡΟΦΗ.
 key Tab Tab Tab Tab space
 shot new-attempt "$exercise_title"
@@ -181,13 +190,18 @@ shot right "$exercise_title"
 changed wrong right "${right_tally[@]}" && ! changed wrong right "${wrong_tally[@]}"
 verdict "the right answer: only Σ counts it" $?
 key Tab Tab Tab space
-wait_for 10 test -n "$(window_of "${title_title}")"
+wait_for 10 shows "$title_title"
 verdict "ΕΠΙΣΤΡΟΦΗ shows the title window" $?
 shot title "$title_title"
+focus "$title_title"
 key space
-wait_for 10 test -n "$(window_of "$exercise_title")"
+wait_for 10 shows "$exercise_title"
 verdict "ΑΡΧΗ shows the exercise window again" $?
-key space Tab space
+focus "$exercise_title"
+key space
+wait_for 10 shows "$title_title"
+focus "$title_title"
+key Tab space
 wait_for 20 test -e "$run/program.status"
 program_status=$(cat "$run/program.status" 2>/dev/null || echo none)
 [ "$program_status" = 0 ]
@@ -240,7 +254,10 @@ launch_time() {
     local start=$EPOCHREALTIME pid
     (cd "$(dirname "$1")" && exec wine "$1") >/dev/null 2>&1 &
     pid=$!
-    until [ -n "$(window_of "$2")" ]; do sleep 0.02; done
+    for _ in {1..3000}; do
+        shows "$2" && break
+        sleep 0.02
+    done
     awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.3f", b - a}'
     kill "$pid"
     wait "$pid" 2>/dev/null || true
