@@ -47,6 +47,8 @@ cross_build libjpeg "$(debian_source libjpeg-turbo)" -DENABLE_SHARED=OFF -DWITH_
 version=$(sed -n 's/^project(Talvoren VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
 build=$cache/build-windows
 echo "== building Talvoren $version for Windows in $build"
+# A build tree of another clone of the repository is made afresh.
+grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$repo" "$build/CMakeCache.txt" 2>/dev/null || rm -rf "$build"
 cmake -S "$repo" -B "$build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
