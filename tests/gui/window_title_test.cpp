@@ -12,6 +12,11 @@ struct TitleCase {
     const char* title;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* out)
+{
+    *out << c.platform;
+}
+
 constexpr TitleCase titleCases[] = {
     {"Wayland", "wayland", "Talvoren: ζευγάρια με άθροισμα 10", "Form2"},
     {"WaylandEgl", "wayland-egl", "Talvoren: ζευγάρια με άθροισμα 10", "Form2"},
