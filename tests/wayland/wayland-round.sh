@@ -9,7 +9,8 @@
 #       (default: build/app/talvoren, build/wayland-round)
 #
 # sway refuses to run as root: run as root, the session runs as the system
-# user talvoren-round, made if missing, with a copy of the program.
+# user talvoren-round, made if missing, with copies of the program and the
+# driver.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -65,7 +66,9 @@ trap 'exit 130' INT TERM
 mkdir -p "$run/session/runtime"
 chmod 700 "$run/session/runtime"
 cp "$program" "$run/talvoren"
+cp "$here/wayland_round.py" "$run/"
 chmod 755 "$run" "$run/talvoren"
+chmod 644 "$run/wayland_round.py"
 asUser=()
 if [ "$(id -u)" -eq 0 ]; then
     id -u "$user" >/dev/null 2>&1 ||
@@ -78,7 +81,7 @@ fi
 set +e
 "${asUser[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$run/session" \
     XDG_RUNTIME_DIR="$run/session/runtime" WAYLAND_ROUND_MARK="$run" \
-    timeout 240 python3 "$here/wayland_round.py" "$run/talvoren" "$run/session" \
+    timeout 240 python3 "$run/wayland_round.py" "$run/talvoren" "$run/session" \
     2>"$run/session.err" &
 wait $!
 status=$?

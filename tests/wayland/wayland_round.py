@@ -349,9 +349,13 @@ def main():
             finally:
                 program.end()
             with open(os.path.join(folder, f"program-{mode}.log")) as log:
-                said = log.read().strip()
+                lines = log.read().split("\n")
+            said = [line for line in dict.fromkeys(lines) if line]
             if said:
-                print("  the program wrote:\n" + "\n".join(f"    {line}" for line in said.split("\n")))
+                print("  the program wrote:")
+            for line in said:
+                times = lines.count(line)
+                print(f"    {line}" + (f" ({times} times)" if times > 1 else ""))
     finally:
         sway.end()
     return failed
