@@ -3,6 +3,7 @@
 #include "Announcer.h"
 #include "LookAlikeFonts.h"
 #include "Placement.h"
+#include "WindowTitle.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -71,6 +72,7 @@ Window& FormRuntime::showWindow(const QMetaObject& type)
         qFatal("FormRuntime: %s is not in the window list", type.className());
     Window& window = *windows_.emplace_back(cls->create(*this));
     window.Form_Load();
+    nameBlankTitle(window, QGuiApplication::platformName());
     placeOnScreen(window);
     window.show();
     return window;

@@ -1,0 +1,9 @@
+#include "WindowTitle.h"
+
+#include <QWidget>
+
+void nameBlankTitle(QWidget& window, const QString& platform)
+{
+    if (platform.startsWith(QLatin1String("wayland")) && window.windowTitle().trimmed().isEmpty())
+        window.setWindowTitle(window.accessibleName());
+}
