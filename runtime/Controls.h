@@ -43,6 +43,11 @@ protected:
 
 // A text box of several lines: breaks at every line break, wraps at its width,
 // has no scroll bars, and Tab leaves it instead of typing a tab.
+//
+// Its document keeps every text an edit removed, for undo, for as long as it
+// lives: once the edits have removed more than a few pages, undo starts
+// afresh in a new document with the same text. An insertion costs undo no
+// more than the text itself, so a long paste can be undone.
 class MultiLineTextBox final : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -51,6 +56,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void countRemoved(int removed);
+    void startUndoAfresh();
+    void watch(QTextDocument& document);
+
+    qsizetype removed_ = 0;
+    bool restartQueued_ = false;
 };
 
 // A push button with a coloured face; Enter presses it as Space does.

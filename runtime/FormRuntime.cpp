@@ -10,12 +10,29 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+// glibc hands the memory of a large freed block back to the system only
+// above a size that it raises to that of each such block freed, up to
+// 32 MB: once a long text has gone from a box, the memory of the large
+// blocks freed after it would stay with the program. At a fixed size it
+// keeps handing such memory back.
+void keepLargeBlocksReturnable()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 // The program is Greek only: Qt's own texts, such as the text boxes' edit
 // menu, are Greek whatever the desktop's language.
 void prepareToolkit(QTranslator& qtTexts)
 {
+    keepLargeBlocksReturnable();
     installAccessibleRoles();
     if (!qtTexts.load(QStringLiteral(":/translations/qt_el.qm")))
         qFatal("FormRuntime: the Greek texts of Qt are not built in");
