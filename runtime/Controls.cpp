@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -144,6 +145,19 @@ void MultiLineTextBox::startUndoAfresh()
     // back the memory of freed blocks only above the last one in use.
     malloc_trim(0);
 #endif
+}
+
+// The selection as plain text. Qt would copy it as a document of its own, at
+// several times the size of the text, and X11 keeps that copy as the primary
+// selection until something else is selected.
+QMimeData* MultiLineTextBox::createMimeDataFromSelection() const
+{
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
 }
 
 // The text is drawn on the viewport, inside a thin frame: the ring goes

@@ -54,6 +54,7 @@ public:
     explicit MultiLineTextBox(QWidget* parent);
 
 protected:
+    QMimeData* createMimeDataFromSelection() const override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 

@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -180,6 +181,22 @@ TEST_F(Undo, TheInstructionsStartUndoAfreshOnceMuchTextIsRemoved)
         key(box, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(box->toPlainText(), kept);
     }
+}
+
+// A copy of the instructions' selection is its plain text, one line break
+// for each.
+TEST_F(Undo, TheInstructionsCopyTheirSelectionAsPlainText)
+{
+    QPlainTextEdit* box = form1().Text1;
+    box->setPlainText(QStringLiteral("first line\nsecond line\nthird"));
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(17, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    key(box, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    EXPECT_EQ(copied->text(), QStringLiteral("line\nsecond"));
+    EXPECT_EQ(copied->formats(), QStringList{QStringLiteral("text/plain")});
 }
 
 } // namespace
