@@ -144,7 +144,8 @@ class LineBoxPasteMemory : public ::testing::TestWithParam<LineBox> {};
 // Qt's own line edit keeps some twenty bytes of undo for each character an
 // edit inserts or removes, in room it keeps for as long as it lives; setText
 // empties it. Ten pastes of a megabyte into a one-line box, then the box
-// short again: it keeps no more than a bare line edit given the same edits.
+// short again: the program is no bigger than it was with a bare line edit
+// given the same edits, and short again, in its place.
 TEST_P(LineBoxPasteMemory, TenLongPastesLeaveNoMoreThanQtsOwnLineEdit)
 {
     VirtualClock clock;
@@ -168,7 +169,7 @@ TEST_P(LineBoxPasteMemory, TenLongPastesLeaveNoMoreThanQtsOwnLineEdit)
     RecordProperty("resident_kib", box.figures());
     RecordProperty("bare_resident_kib", bare.figures());
     if (!addressSanitizer) {
-        EXPECT_LT(box.kept(), bare.kept() + 20 * 1024)
+        EXPECT_LT(box.after, bare.after + 20 * 1024)
             << "resident memory in KiB before the pastes, after them and with the text short again: " << box.figures()
             << "; around a bare line edit: " << bare.figures();
     }
