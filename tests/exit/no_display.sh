@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # no_display.sh PROGRAM WAYLAND-STAND-IN: without a display it can reach, the
 # program as built writes one line naming the display, or what it lacks to
 # reach it, and exits with status 1, as from a desktop entry in a broken

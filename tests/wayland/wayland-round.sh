@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays one round of the exercise by keyboard in a headless Wayland session,
 # natively (Qt's Wayland plugin) and through XWayland, and prints per mode
 # how it started, the tallies, the windows the compositor saw and the exit

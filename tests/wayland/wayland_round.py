@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays one round of the exercise by keyboard in a headless sway session,
 once natively and once through XWayland, and prints what each mode did.
 
