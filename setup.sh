@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Shared by run.sh and test.sh: installs what the build needs, then builds.
 # Sourced, not run.
@@ -13,12 +17,12 @@ packages=(
 # To test it too: GoogleTest, Qt's private headers (the accessibility tests
 # switch Qt's screen-reader bridge on), the picture decoder the pictures are
 # checked with, a font with Chinese characters (pasted text falls back to it),
-# clang for the sanitizer build, clang-format for the layout check, the
-# desktop-entry validators, the .deb tools, and the benchmark library and X
-# DAMAGE that the benchmarks use. clang's runtimes follow in
+# clang for the sanitizer build, clang-format for the layout check, reuse
+# for the licence check, the desktop-entry validators, the .deb tools, and
+# the benchmark library and X DAMAGE that the benchmarks use. clang's runtimes follow in
 # install_test_packages, named by its version.
 test_packages=(
-    libgtest-dev qt6-base-private-dev libjpeg-dev fonts-droid-fallback clang clang-format
+    libgtest-dev qt6-base-private-dev libjpeg-dev fonts-droid-fallback clang clang-format reuse
     desktop-file-utils appstream dpkg-dev
     libbenchmark-dev pkg-config libxcb-damage0-dev
 )

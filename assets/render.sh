@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the six pictures from their SVG sources in source/ to the JPEG files
 # beside this script: baseline JFIF, YCbCr 4:2:0, with the density the windows
 # record (96 dpi for the exercise window, 300 dpi for the disc labels).

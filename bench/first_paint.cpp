@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into a program (by startup_time hook) to time its start-up: when
 // its first top-level window has painted and the pixels have reached the
 // display server, prints the milliseconds since launch (first_paint_ms) and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks startup_time: a window with a background, which the server paints
 // when it maps the window, and a first drawing of its own made DELAY
 // milliseconds after the window is exposed. startup_time must report the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the benchmarks (Release) and prints their figures with their spread
 # beside the goals, each against a plain Qt program of ours where the goal
 # is a ratio. Takes about seven minutes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into a program (by startup_time hook) in place of
 // libfirst_paint.so, to show where its start-up goes. It splits the time from
 // launch to the first paint into phases, and within each phase measures the

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the PNG sizes of the application icon from its SVG.
 # Needs rsvg-convert (Debian librsvg2-bin). The PNGs are committed, so the build does not need it.
 set -eu

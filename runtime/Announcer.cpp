@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Announcer.h"
 
 #include <QAccessible>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-// Polite: the reader first finishes what it says of the focus, which the
-// text follows.
+// Polite, so that a reader that heeds it says the text after the control the
+// focus moved to, not over it (Orca 48 speaks every announcement at once).
 void announce(QWidget& window, const QString& text)
 {
     QAccessibleAnnouncementEvent event(&window, text);

@@ -1,20 +1,33 @@
-#include "Controls.h"
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EditMemory.h"
+#include "Controls.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPlainTextDocumentLayout>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include <limits>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int ringBand = 2;
+
+// Some pages of text: what the removed text that a box of several lines
+// keeps for undo may add up to.
+constexpr qsizetype removedUndoKeeps = 10000;
 
 void fillBand(QPainter& painter, const QRect& outer, const QColor& color)
 {
@@ -47,7 +60,6 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignTop | Qt::AlignLeft);
     // Qt would cut a text at 32767 characters; a text box here keeps whatever is typed or pasted.
     setMaxLength(std::numeric_limits<int>::max());
-    boundEditMemory(*this);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
@@ -83,7 +95,73 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WordWrap);
     setTabChangesFocus(true);
-    boundEditMemory(*this);
+    watch(*document());
+}
+
+void MultiLineTextBox::watch(QTextDocument& document)
+{
+    connect(&document, &QTextDocument::contentsChange, this, [this, &document](int, int removed, int) {
+        // Setting the text fills the document without undo.
+        if (document.isUndoRedoEnabled())
+            countRemoved(removed);
+    });
+}
+
+void MultiLineTextBox::countRemoved(int removed)
+{
+    removed_ += removed;
+    if (removed_ <= removedUndoKeeps || restartQueued_)
+        return;
+    // Not while the document is still taking the edit.
+    restartQueued_ = true;
+    QMetaObject::invokeMethod(this, &MultiLineTextBox::startUndoAfresh, Qt::QueuedConnection);
+}
+
+// The text, the cursor, the selection and the scrolling stay as they were.
+void MultiLineTextBox::startUndoAfresh()
+{
+    QTextDocument* const previous = document();
+    // Qt deletes the first document, its own; the later ones are the box's.
+    const bool previousIsOurs = previous->parent() == this;
+    const int anchor = textCursor().anchor();
+    const int position = textCursor().position();
+    const int scrolled = verticalScrollBar()->value();
+
+    auto* fresh = new QTextDocument(this);
+    fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
+    fresh->setDefaultFont(previous->defaultFont());
+    fresh->setPlainText(previous->toPlainText());
+    setDocument(fresh);
+    if (previousIsOurs)
+        delete previous;
+    watch(*fresh);
+    removed_ = 0;
+    restartQueued_ = false;
+
+    QTextCursor cursor(fresh);
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(scrolled);
+#ifdef __GLIBC__
+    // The lines of a long text were laid out in many small blocks, below
+    // blocks that stay, such as the glyphs its drawing cached: glibc gives
+    // back the memory of freed blocks only above the last one in use.
+    malloc_trim(0);
+#endif
+}
+
+// The selection as plain text. Qt would copy it as a document of its own, at
+// several times the size of the text, and X11 keeps that copy as the primary
+// selection until something else is selected.
+QMimeData* MultiLineTextBox::createMimeDataFromSelection() const
+{
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
 }
 
 // The text is drawn on the viewport, inside a thin frame: the ring goes

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "Clock.h"
@@ -43,14 +47,28 @@ protected:
 
 // A text box of several lines: breaks at every line break, wraps at its width,
 // has no scroll bars, and Tab leaves it instead of typing a tab.
+//
+// Its document keeps every text an edit removed, for undo, for as long as it
+// lives: once the edits have removed more than a few pages, undo starts
+// afresh in a new document with the same text. An insertion costs undo no
+// more than the text itself, so a long paste can be undone.
 class MultiLineTextBox final : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit MultiLineTextBox(QWidget* parent);
 
 protected:
+    QMimeData* createMimeDataFromSelection() const override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void countRemoved(int removed);
+    void startUndoAfresh();
+    void watch(QTextDocument& document);
+
+    qsizetype removed_ = 0;
+    bool restartQueued_ = false;
 };
 
 // A push button with a coloured face; Enter presses it as Space does.

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FormRuntime.h"
 
 #include "Announcer.h"
 #include "LookAlikeFonts.h"
 #include "Placement.h"
+#include "WindowTitle.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -10,12 +15,29 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+// glibc hands the memory of a large freed block back to the system only
+// above a size that it raises to that of each such block freed, up to
+// 32 MB: once a long text has gone from a box, the memory of the large
+// blocks freed after it would stay with the program. At a fixed size it
+// keeps handing such memory back.
+void keepLargeBlocksReturnable()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 // The program is Greek only: Qt's own texts, such as the text boxes' edit
 // menu, are Greek whatever the desktop's language.
 void prepareToolkit(QTranslator& qtTexts)
 {
+    keepLargeBlocksReturnable();
     installAccessibleRoles();
     if (!qtTexts.load(QStringLiteral(":/translations/qt_el.qm")))
         qFatal("FormRuntime: the Greek texts of Qt are not built in");
@@ -71,6 +93,7 @@ Window& FormRuntime::showWindow(const QMetaObject& type)
         qFatal("FormRuntime: %s is not in the window list", type.className());
     Window& window = *windows_.emplace_back(cls->create(*this));
     window.Form_Load();
+    nameBlankTitle(window, QGuiApplication::platformName());
     placeOnScreen(window);
     window.show();
     return window;

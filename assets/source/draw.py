@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the six SVG drawings next to this script.
 
 The pictures share parts (the two puppies, the car, the disc layout), so

@@ -1,4 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
+
+<!--
+SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+
+SPDX-License-Identifier: GPL-3.0-or-later
+-->
+
 <!DOCTYPE TS>
 <!-- Qt's own texts that a pupil can meet, in Greek: Qt ships no Greek of its own.
      The sources are written as Qt 6 writes them, context by context. -->

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the picture files with libjpeg, a decoder independent of Qt, so that a
 // file Qt happens to tolerate but that breaks the agreed encoding is caught.
 #include <gtest/gtest.h>

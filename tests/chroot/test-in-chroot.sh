@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds and tests Talvoren on a fresh Debian release, from Debian's own
 # packages only, as a new user would: in a debootstrap chroot, ./run.sh without
 # a display (it builds, then stops for want of one), ./test.sh, then ./run.sh

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into the program as built: once the exercise window is up, ends
 // the program the way TALVOREN_EXIT_BY says, as a pupil would: "end" goes to
 // the title window and presses ΤΕΛΟΣ, "close" closes the exercise window

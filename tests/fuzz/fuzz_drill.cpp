@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary texts to Drill::NumberFromText and Drill::CheckAnswer and
 // compares each answer with a reference reading written a different way.
 //

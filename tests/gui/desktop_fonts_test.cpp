@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows follow the desktop's font configuration, every file of it: here
 // a small one of the test's own, in fontconfig/, whose one rule turns
 // antialiasing off.

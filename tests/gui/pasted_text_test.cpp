@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text that the look-alikes lack, pasted into the windows' boxes, is drawn by
 // whichever installed font has it, as in any Qt program.
 

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks one part of Talvoren as installed under a staging root (DESTDIR, prefix /usr).
 #   check_install.sh install STAGE CMAKE BUILD_DIR   stages a fresh install of the build
 #   check_install.sh DesktopEntry|Metainfo|Icons|Manual STAGE

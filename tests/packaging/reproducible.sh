@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package twice, each time from a fresh clone of this
 # repository's HEAD (uncommitted changes are not part of it), and checks that
 # the two builds give the same .deb files byte for byte; diffoscope shows

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays one round of the exercise by keyboard under the Orca screen reader and
 # prints what Orca says at every key. Not part of CTest: it needs its own X
 # server, D-Bus session and accessibility bus, which it starts and ends itself.

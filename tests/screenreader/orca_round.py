@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays one round of the exercise by keyboard and prints what Orca says.
 
 Run by orca-round.sh, inside the X server, D-Bus session and Orca it starts:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders both windows offscreen at chosen moments of a pupil's round, as
 // PNG files in the folder given on the command line.
 
