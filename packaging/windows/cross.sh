@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Shared by make-installer.sh and tests/windows/run-under-wine.sh: where the
 # Windows libraries are cross-built and cached, and how. Sourced, not run.

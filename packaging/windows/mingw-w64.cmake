@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-building for 64-bit Windows with Debian's MinGW-w64, POSIX threads
 # flavour (std::thread and std::mutex need it).
 set(CMAKE_SYSTEM_NAME Windows)

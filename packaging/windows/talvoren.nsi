@@ -1,3 +1,7 @@
+; SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+;
+; SPDX-License-Identifier: GPL-3.0-or-later
+
 ; The Windows installer: a per-user install that needs no administrator, as
 ; on a locked-down school PC. make-installer.sh passes VERSION, STAGE (the
 ; files to install), FILES (their list, for the uninstaller), ICON and OUTFILE.

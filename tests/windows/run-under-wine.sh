@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kordanex <kordanex@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Proves the Windows build under Wine, in a fresh prefix on its own Xvfb
 # display. Not part of CTest: it needs the installer and the cross-built Qt
 # that packaging/windows/make-installer.sh OUTDIR leaves.
