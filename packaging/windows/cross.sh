@@ -85,12 +85,13 @@ unpack_without_dsc() {
 }
 
 # cross_build NAME SOURCE-DIR CMAKE-ARGUMENT…: builds SOURCE-DIR for Windows
-# into the Qt prefix once; logs go to $cache/NAME-*.log.
+# into the Qt prefix once, and again when its arguments change; logs go to
+# $cache/NAME-*.log.
 cross_build() {
     local name=$1 source=$2 prefix build
     shift 2
     prefix=$(qt_prefix)
-    [ -e "$prefix/.$name-complete" ] && return 0
+    [ "$(cat "$prefix/.$name-complete" 2>/dev/null)" = "$source $*" ] && return 0
     build=$cache/$name-build
     echo "== cross-building $name for Windows into $prefix (logs: $cache/$name-*.log)"
     rm -rf "$build"
@@ -99,5 +100,5 @@ cross_build() {
     nice -n 10 cmake --build "$build" -j2 >"$cache/$name-build.log"
     cmake --install "$build" >/dev/null
     rm -rf "$build"
-    touch "$prefix/.$name-complete"
+    echo "$source $*" >"$prefix/.$name-complete"
 }

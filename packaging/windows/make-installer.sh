@@ -32,14 +32,15 @@ install_missing cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix \
     nasm nsis icoutils zip fonts-liberation2 fonts-urw-base35
 
 # Qt's bundled libraries, so that nothing else needs cross-building; only the
-# modules the program and its tests use, without image plugins (the program
-# decodes its JPEGs itself). Debian's source has no Wintab (tablet events);
-# OpenGL is not needed. A unity build takes a third of the time.
+# modules the program and its tests use. Of the image plugins only JPEG, which
+# the tests hold the program's own decoder against; it does not ship. Debian's
+# source has no Wintab (tablet events); OpenGL is not needed. A unity build
+# takes a third of the time.
 qt=$(qt_prefix)
 cross_build qt "$(debian_source "qt6-base=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)")" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_UNITY_BUILD=ON \
-    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
+    -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
     -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
     -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF \

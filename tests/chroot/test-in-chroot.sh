@@ -10,10 +10,17 @@
 # on the offscreen platform, which must still be running when stopped.
 #
 #   tests/chroot/test-in-chroot.sh [--screen-reader :N] bookworm|trixie|RELEASE [CHROOT-DIR]
+#   tests/chroot/test-in-chroot.sh --windows OUTDIR trixie [CHROOT-DIR]
 #
 # With --screen-reader it then plays a round under Orca
 # (tests/screenreader/orca-round.sh) on X display :N, which must be free on
 # the host too: the chroot shares the host's abstract X sockets.
+#
+# With --windows it instead makes the Windows installer there
+# (packaging/windows/make-installer.sh), proves it under Wine
+# (tests/windows/run-under-wine.sh) and copies it into OUTDIR: the way to
+# build it with Debian 13's Qt from an older Debian. The cross-built Qt stays
+# cached in the chroot.
 #
 # Run as root on a Debian-like host with debootstrap. The chroot (by default
 # /work/chroots/RELEASE) is made on the first run and reused after; each run
@@ -22,12 +29,16 @@
 set -euo pipefail
 
 screenReaderDisplay=
+windowsOut=
 if [ "${1:-}" = --screen-reader ] && [ $# -ge 2 ]; then
     screenReaderDisplay=$2
     shift 2
+elif [ "${1:-}" = --windows ] && [ $# -ge 2 ]; then
+    windowsOut=$(realpath -m "$2")
+    shift 2
 fi
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 [--screen-reader :N] RELEASE [CHROOT-DIR]" >&2
+    echo "usage: $0 [--screen-reader :N | --windows OUTDIR] RELEASE [CHROOT-DIR]" >&2
     exit 2
 fi
 release=$1
@@ -126,12 +137,20 @@ elapsed() {
     printf '%dm%02ds' $(($1 / 60)) $(($1 % 60))
 }
 
-step "run.sh without a display" 1 ./run.sh
-grep -q 'no display available' "$log" || { results+=("run.sh did not say why it stopped"); failed=1; }
-step "test.sh" 0 ./test.sh
-step "run.sh offscreen, ${runSeconds}s" 124 env QT_QPA_PLATFORM=offscreen timeout "$runSeconds" ./run.sh
-if [ -n "$screenReaderDisplay" ]; then
-    step "orca-round.sh" 0 tests/screenreader/orca-round.sh --display "$screenReaderDisplay" build/app/talvoren
+if [ -n "$windowsOut" ]; then
+    rm -rf "$root/root/windows-out"
+    step "make-installer.sh" 0 packaging/windows/make-installer.sh /root/windows-out
+    step "run-under-wine.sh" 0 tests/windows/run-under-wine.sh /root/windows-out
+    mkdir -p "$windowsOut"
+    cp "$root"/root/windows-out/* "$windowsOut/" 2>/dev/null && results+=("written into $windowsOut")
+else
+    step "run.sh without a display" 1 ./run.sh
+    grep -q 'no display available' "$log" || { results+=("run.sh did not say why it stopped"); failed=1; }
+    step "test.sh" 0 ./test.sh
+    step "run.sh offscreen, ${runSeconds}s" 124 env QT_QPA_PLATFORM=offscreen timeout "$runSeconds" ./run.sh
+    if [ -n "$screenReaderDisplay" ]; then
+        step "orca-round.sh" 0 tests/screenreader/orca-round.sh --display "$screenReaderDisplay" build/app/talvoren
+    fi
 fi
 
 echo
