@@ -32,37 +32,16 @@ install_packages orca at-spi2-core python3-pyatspi dbus-x11 openbox xvfb xdotool
     speech-dispatcher x11-utils libglib2.0-bin dconf-gsettings-backend gsettings-desktop-schemas
 
 run=$(mktemp -d /tmp/orca-round.XXXXXX)
-# Every process started from here on, including those D-Bus starts on demand,
-# carries this mark; the clean-up ends exactly those.
-export ORCA_ROUND_MARK="$run"
+source "$root/tests/marked-processes.sh"
+mark_processes "$run"
 status=1
 
-# The processes carrying the mark, but this shell and the subshell listing them.
-marked() {
-    local proc pid
-    for proc in /proc/[0-9]*; do
-        pid=${proc#/proc/}
-        if [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] &&
-            grep -qzxF "ORCA_ROUND_MARK=$run" "$proc/environ" 2>/dev/null; then
-            echo "$pid"
-        fi
-    done
-}
-
-# Ends every marked process, asking first and insisting after 3 s. Orca is
-# killed at once: it answers signals only when an event wakes its main loop.
+# Orca is killed at once: it answers signals only when an event wakes its
+# main loop.
 cleanup() {
     set +e
-    local pids tries=30
     [ -n "${orca:-}" ] && kill -KILL "$orca" 2>/dev/null
-    pids=$(marked)
-    [ -n "$pids" ] && kill $pids 2>/dev/null
-    while [ -n "$pids" ] && [ $tries -gt 0 ]; do
-        sleep 0.1
-        tries=$((tries - 1))
-        pids=$(marked)
-    done
-    [ -n "$pids" ] && kill -KILL $pids 2>/dev/null
+    end_marked_processes
     if [ "$status" -eq 0 ]; then
         rm -rf "$run"
     else

@@ -21,7 +21,8 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from atspi_program import Program  # noqa: E402
 
 QUIET = 1.0
 STEP_TIMEOUT = 10.0
@@ -64,68 +65,6 @@ class OrcaLog:
     def take(self):
         said, self.said = self.said, []
         return said
-
-
-class Program:
-    """The program under test, seen through AT-SPI."""
-
-    def __init__(self, path, output):
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        with open(output, "w") as log:
-            self.process = subprocess.Popen([path], env=env, stdout=log, stderr=subprocess.STDOUT)
-        self.app = None
-
-    def application(self):
-        if self.app is None:
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.get_process_id() == self.process.pid:
-                    app.set_cache_mask(pyatspi.Atspi.Cache.NONE)
-                    self.app = app
-        return self.app
-
-    def focused(self):
-        """The focused control of the active window, or None."""
-        app = self.application()
-        if app is None:
-            return None
-        app.clear_cache()
-        for window in app:
-            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
-                found = pyatspi.findDescendant(
-                    window, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
-                if found is not None:
-                    return found
-        return None
-
-    def activeWindow(self):
-        for window in self.application():
-            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
-                return window
-        return None
-
-    def focusName(self):
-        focused = self.focused()
-        return focused.name if focused is not None else ""
-
-    def text(self, name):
-        """The text of the box whose name starts with name, in the active window."""
-        app = self.application()
-        app.clear_cache()
-        for window in app:
-            if window is None or not window.getState().contains(pyatspi.STATE_ACTIVE):
-                continue
-            box = pyatspi.findDescendant(
-                window, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name.startswith(name))
-            if box is not None:
-                return box.queryText().getText(0, -1)
-        return None
-
-    def end(self):
-        self.process.terminate()
-        try:
-            self.process.wait(5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
 
 
 class RoundFailed(Exception):
@@ -268,7 +207,7 @@ def main():
     path, orcaLog = sys.argv[1:3]
     version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
     print(f"{path} under Orca {version}")
-    program = Program(path, os.path.join(os.path.dirname(orcaLog), "program.log"))
+    program = Program(path, os.environ, os.path.join(os.path.dirname(orcaLog), "program.log"))
     try:
         Round(program, OrcaLog(orcaLog)).play()
     except RoundFailed as failure:

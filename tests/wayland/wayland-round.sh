@@ -28,35 +28,13 @@ source "$root/setup.sh"
 install_packages sway xwayland wtype grim qt6-wayland at-spi2-core python3-pyatspi dbus-daemon fonts-dejavu-core
 
 run=$(mktemp -d /tmp/wayland-round.XXXXXX)
-# Every process started from here on carries this mark; the clean-up ends
-# exactly those.
-export WAYLAND_ROUND_MARK="$run"
+source "$root/tests/marked-processes.sh"
+mark_processes "$run"
 status=1
 
-# The processes carrying the mark, but this shell and the subshell listing them.
-marked() {
-    local proc pid
-    for proc in /proc/[0-9]*; do
-        pid=${proc#/proc/}
-        if [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] &&
-            grep -qzxF "WAYLAND_ROUND_MARK=$run" "$proc/environ" 2>/dev/null; then
-            echo "$pid"
-        fi
-    done
-}
-
-# Ends every marked process, asking first and insisting after 3 s.
 cleanup() {
     set +e
-    local pids tries=30
-    pids=$(marked)
-    [ -n "$pids" ] && kill $pids 2>/dev/null
-    while [ -n "$pids" ] && [ $tries -gt 0 ]; do
-        sleep 0.1
-        tries=$((tries - 1))
-        pids=$(marked)
-    done
-    [ -n "$pids" ] && kill -KILL $pids 2>/dev/null
+    end_marked_processes
     if [ "$status" -eq 0 ]; then
         rm -rf "$run"
     else
@@ -71,9 +49,9 @@ trap 'exit 130' INT TERM
 mkdir -p "$run/session/runtime"
 chmod 700 "$run/session/runtime"
 cp "$program" "$run/talvoren"
-cp "$here/wayland_round.py" "$run/"
+cp "$here/wayland_round.py" "$root/tests/atspi_program.py" "$run/"
 chmod 755 "$run" "$run/talvoren"
-chmod 644 "$run/wayland_round.py"
+chmod 644 "$run/wayland_round.py" "$run/atspi_program.py"
 asUser=()
 if [ "$(id -u)" -eq 0 ]; then
     id -u "$user" >/dev/null 2>&1 ||
@@ -85,7 +63,7 @@ fi
 # In the background, so that a signal reaches the trap at once.
 set +e
 "${asUser[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$run/session" \
-    XDG_RUNTIME_DIR="$run/session/runtime" WAYLAND_ROUND_MARK="$run" \
+    XDG_RUNTIME_DIR="$run/session/runtime" ROUND_MARK="$run" \
     timeout 240 python3 "$run/wayland_round.py" "$run/talvoren" "$run/session" \
     2>"$run/session.err" &
 wait $!

@@ -149,57 +149,8 @@ exec printenv DISPLAY > {displayFile}
             self.process.kill()
 
 
-class Program:
-    """The program under test, seen through AT-SPI."""
-
-    def __init__(self, path, env, output):
-        env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        with open(output, "w") as log:
-            self.process = subprocess.Popen([path], env=env, stdout=log, stderr=subprocess.STDOUT)
-        self.app = None
-
-    def application(self):
-        if self.app is None:
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.get_process_id() == self.process.pid:
-                    app.set_cache_mask(pyatspi.Atspi.Cache.NONE)
-                    self.app = app
-        return self.app
-
-    def activeWindow(self):
-        app = self.application()
-        if app is None:
-            return None
-        app.clear_cache()
-        for window in app:
-            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
-                return window
-        return None
-
-    def focusName(self):
-        window = self.activeWindow()
-        if window is None:
-            return ""
-        found = pyatspi.findDescendant(window, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
-        return found.name if found is not None else ""
-
-    def text(self, name):
-        """The text of the box whose name starts with name, in the active window."""
-        window = self.activeWindow()
-        box = pyatspi.findDescendant(
-            window, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name.startswith(name))
-        return box.queryText().getText(0, -1) if box is not None else None
-
-    def tallies(self):
-        return f"right {self.text(RIGHT_TALLY) or '0'}, wrong {self.text(WRONG_TALLY) or '0'}"
-
-    def end(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
+def tallies(program):
+    return f"right {program.text(RIGHT_TALLY) or '0'}, wrong {program.text(WRONG_TALLY) or '0'}"
 
 
 class Round:
@@ -272,7 +223,7 @@ class Round:
         self.focusTo(CHECK)
         self.press("the wrong tally to count", lambda: program.text(WRONG_TALLY) == "1")
         self.shot("wrong")
-        print(f"  wrong check ({first} + {wrong}), Space: {program.tallies()}")
+        print(f"  wrong check ({first} + {wrong}), Space: {tallies(program)}")
 
         right = str(10 - first)
         self.focusTo(SECOND, backwards=True)
@@ -284,11 +235,11 @@ class Round:
         time.sleep(1)  # any late repeat would count by now
         self.shot("right")
         counted = program.text(RIGHT_TALLY)
-        print(f"  right check ({first} + {right}), Return held {HOLD_SECONDS} s: {program.tallies()}"
+        print(f"  right check ({first} + {right}), Return held {HOLD_SECONDS} s: {tallies(program)}"
               f" ({'counted once' if counted == '1' else f'counted {counted} times'})")
         if counted != "1":
             raise RoundFailed(f"a held Return counted {counted} times")
-        tallies = program.tallies()
+        before_end = tallies(program)
 
         # The same keyboard repeats a held digit: the held Return above did
         # repeat, and the program took it once.
@@ -307,7 +258,7 @@ class Round:
         except subprocess.TimeoutExpired:
             raise RoundFailed("the program did not end after ΤΕΛΟΣ")
         print(f"  ΤΕΛΟΣ: the program ended with status {status}")
-        print(f"  tallies: {tallies}")
+        print(f"  tallies: {before_end}")
         print("  windows seen:")
         for view in self.views:
             print(f"    {view}")
@@ -333,8 +284,8 @@ def versions(sway):
 def main():
     path, folder = sys.argv[1:3]
     startBus(folder)
-    global pyatspi
-    import pyatspi  # connects to the session bus as it is imported
+    # AT-SPI connects to the session bus as it is imported.
+    from atspi_program import Program
 
     sway = Sway(folder)
     failed = 0

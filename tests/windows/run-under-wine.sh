@@ -24,8 +24,8 @@ fi
 out=$(realpath -e "$1")
 source "$(dirname "$0")/../../packaging/windows/cross.sh"
 
-install_missing wine wine64 xvfb xdotool x11-utils imagemagick binutils googletest \
-    cmake ninja-build g++-mingw-w64-x86-64-posix
+install_missing wine wine64 xvfb xdotool x11-utils imagemagick python3 binutils googletest \
+    cmake ninja-build g++-mingw-w64-x86-64-posix fonts-dejavu-core fonts-droid-fallback
 version=$(sed -n 's/^project(Talvoren VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
 setup=$out/talvoren-$version-setup.exe
 qt=$(qt_prefix)
@@ -156,15 +156,13 @@ shot() {
     import -silent -window "$(window_of "$2")" "$run/$1.png"
 }
 shot first-view "$exercise_title"
-# The boxes, their colours and places match the Linux window; what differs
-# is text: its anti-aliasing and line spacing (DirectWrite against FreeType),
-# and the caret and focus ring of A, which the Linux picture, taken
-# offscreen, does not show. Together about 5% of the pixels.
-linux=$repo/docs/exercise-first-view.png
-differ=$(compare -metric AE -fuzz 25% "$run/first-view.png" "$linux" "$run/first-view-diff.png" 2>&1 || true)
-share=$(awk -v d="${differ%% *}" 'BEGIN {printf "%.2f", 100 * d / (685 * 535)}')
-awk -v s="$share" 'BEGIN {exit !(s < 6)}'
-verdict "the window matches the Linux one" $? "($share% of pixels differ by more than 25%)"
+# Control by control, colours, places and texts as in the Linux window; the
+# glyphs themselves come from another rasteriser.
+python3 "$repo/tests/windows/compare_window.py" "$repo/forms/descriptions/Form1Description.cpp" \
+    "$repo/docs/exercise-first-view.png" "$run/first-view.png" >"$run/first-view.txt"
+verdict "every control as in the Linux window" $? \
+    "($(grep -c 'as on Linux$' "$run/first-view.txt") of $(wc -l <"$run/first-view.txt") controls)"
+grep -v 'as on Linux$' "$run/first-view.txt" | sed 's/^/   /'
 
 # key KEY…: types into the focused control and lets the program answer.
 key() {
@@ -239,12 +237,16 @@ cmake -S "$repo" -B "$tests" -DBUILD_TESTING=ON -DCMAKE_CROSSCOMPILING_EMULATOR=
 nice -n 10 cmake --build "$tests" -j2 --target drill_tests gui_tests gui_hidpi_tests gui_screen_tests startup_floor startup_text_floor >"$run/tests-build.log" ||
     { tail -n 30 "$run/tests-build.log"; exit 1; }
 # Wine hands the host's QT_ variables to Windows programs only as WINEQT_;
-# the offscreen platform there finds fonts only in its font folder.
+# the offscreen platform there finds fonts only in its font folder: the
+# program's own, and fall-backs for scripts they lack, as a Windows desktop has.
+mkdir "$run/fonts"
+cp "$tests"/bin/fonts/*.[ot]tf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+    /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf "$run/fonts/"
 mingw_dlls() {
     dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$1")"
 }
 export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$(mingw_dlls libstdc++-6.dll)");$(winepath -w "$(mingw_dlls libwinpthread-1.dll)")"
-export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath -w "$tests/bin/fonts")" WINEQT_FORCE_STDERR_LOGGING=1
+export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath -w "$run/fonts")" WINEQT_FORCE_STDERR_LOGGING=1
 ctest_status=0
 for dir in drill gui; do
     ctest --test-dir "$tests/tests/$dir" --output-on-failure --timeout 120 >"$run/ctest-$dir.log" 2>&1 || ctest_status=1
