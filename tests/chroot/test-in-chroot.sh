@@ -156,8 +156,13 @@ fi
 echo
 echo "== Summary: Debian $(cat "$root/etc/debian_version") ($release), chroot $root (new: $fresh)"
 echo "commit $(git -C "$repo" log -1 --format='%h %s' "$commit")"
-inChroot bash -c 'echo "g++ $(g++ -dumpfullversion), clang $(clang++ -dumpversion)," \
-    "Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev), $(appstreamcli --version)"' 2>/dev/null || true
+if [ -n "$windowsOut" ]; then
+    inChroot bash -c 'echo "MinGW-w64 g++ $(x86_64-w64-mingw32-g++-posix -dumpfullversion)," \
+        "Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev), $(wine --version)"' 2>/dev/null || true
+else
+    inChroot bash -c 'echo "g++ $(g++ -dumpfullversion), clang $(clang++ -dumpversion)," \
+        "Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev), $(appstreamcli --version)"' 2>/dev/null || true
+fi
 printf '%s\n' "${results[@]}"
 grep -E '^Test project |tests passed|^Total Test time|^The following tests|^[[:space:]]+[0-9]+ - ' "$log" || true
 echo "total $(elapsed $((SECONDS - started))), log $log"
