@@ -247,6 +247,9 @@ mingw_dlls() {
 }
 export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$(mingw_dlls libstdc++-6.dll)");$(winepath -w "$(mingw_dlls libwinpthread-1.dll)")"
 export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath -w "$run/fonts")" WINEQT_FORCE_STDERR_LOGGING=1
+# One Wine server for all the tests: a test that starts while the last one's
+# server is shutting down can hang, and a server's start costs each test 3 s.
+wineserver -p
 ctest_status=0
 for dir in drill gui; do
     ctest --test-dir "$tests/tests/$dir" --output-on-failure --timeout 120 >"$run/ctest-$dir.log" 2>&1 || ctest_status=1
@@ -256,6 +259,7 @@ grep -E 'tests passed|^The following tests|^[[:space:]]+[0-9]+ - |Total Test tim
 verdict "the cross-built tests pass under Wine" "$ctest_status" \
     "($(grep -h -o '[0-9]* tests failed out of [0-9]*' "$run"/ctest-*.log | paste -sd ';' | sed 's/tests //g'))"
 unset WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR WINEQT_FORCE_STDERR_LOGGING
+wineserver -k && wineserver -w
 
 echo "== start-up under Wine: the program against the bench's floor window"
 # launch_time PROGRAM TITLE: seconds from the launch to its window showing.
@@ -270,9 +274,12 @@ launch_time() {
     awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.3f", b - a}'
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
 }
 (wine "$setup" /S && wineserver -w)
+# The launches share one running Wine server, as programs on Windows share
+# the system: each times the program, not Wine's own start.
+wineserver -p
+wine cmd /c exit
 programs=() floors=() text_floors=()
 for round in 1 2 3 4 5; do
     programs+=("$(launch_time "$installed/talvoren.exe" "$exercise_title")")
