@@ -18,11 +18,12 @@ packages=(
 # switch Qt's screen-reader bridge on), the picture decoder the pictures are
 # checked with, a font with Chinese characters (pasted text falls back to it),
 # clang for the sanitizer build, clang-format for the layout check, reuse
-# for the licence check, the desktop-entry validators, the .deb tools, and
+# for the licence check (with git, which tells it the project's files from
+# the build trees), the desktop-entry validators, the .deb tools, and
 # the benchmark library and X DAMAGE that the benchmarks use. clang's runtimes follow in
 # install_test_packages, named by its version.
 test_packages=(
-    libgtest-dev qt6-base-private-dev libjpeg-dev fonts-droid-fallback clang clang-format reuse
+    libgtest-dev qt6-base-private-dev libjpeg-dev fonts-droid-fallback clang clang-format reuse git
     desktop-file-utils appstream dpkg-dev
     libbenchmark-dev pkg-config libxcb-damage0-dev
 )
