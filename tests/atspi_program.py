@@ -8,11 +8,24 @@ the program on a desktop of their own (tests/screenreader, tests/wayland)."""
 
 import subprocess
 
-import pyatspi
+# Accessible names the controls are found by.
+FIRST = "Πρώτος προσθετέος"
+SECOND = "Δεύτερος προσθετέος"
+CHECK = "ΕΛΕΓΧΟΣ"
+NEW_ATTEMPT = "ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ"
+RETURN = "ΕΠΙΣΤΡΟΦΗ"
+START = "ΑΡΧΗ"
+END = "ΤΕΛΟΣ"
+RIGHT_TALLY = "Σωστές απαντήσεις"
+WRONG_TALLY = "Λάθος απαντήσεις"
 
 
 class Program:
     def __init__(self, path, env, output):
+        # AT-SPI connects to the session bus as it is imported: not before the
+        # round has started its bus.
+        global pyatspi
+        import pyatspi
         env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         with open(output, "w") as log:
             self.process = subprocess.Popen([path], env=env, stdout=log, stderr=subprocess.STDOUT)

@@ -6,7 +6,7 @@
 # Sourced by the rounds that start a desktop of their own: every process
 # started after mark_processes, including those D-Bus starts on demand,
 # carries the mark in its environment, and end_marked_processes ends exactly
-# those, whoever started them.
+# those, whoever started them. end_round also tidies the round's folder.
 
 # mark_processes DIR: the round's own folder is its mark.
 mark_processes() {
@@ -39,4 +39,15 @@ end_marked_processes() {
     # shellcheck disable=SC2086
     [ -n "$pids" ] && kill -KILL $pids 2>/dev/null
     return 0
+}
+
+# end_round NAME STATUS: ends the marked processes, then removes the round's
+# folder after a success, or keeps it for its logs after a failure.
+end_round() {
+    end_marked_processes
+    if [ "$2" -eq 0 ]; then
+        rm -rf "$ROUND_MARK"
+    else
+        echo "$1: logs kept in $ROUND_MARK" >&2
+    fi
 }

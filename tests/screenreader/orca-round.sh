@@ -41,12 +41,7 @@ status=1
 cleanup() {
     set +e
     [ -n "${orca:-}" ] && kill -KILL "$orca" 2>/dev/null
-    end_marked_processes
-    if [ "$status" -eq 0 ]; then
-        rm -rf "$run"
-    else
-        echo "orca-round: logs kept in $run" >&2
-    fi
+    end_round orca-round "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM

@@ -22,20 +22,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from atspi_program import Program  # noqa: E402
+from atspi_program import (  # noqa: E402
+    CHECK, FIRST, NEW_ATTEMPT, RETURN, RIGHT_TALLY, SECOND, START, WRONG_TALLY, Program)
 
 QUIET = 1.0
 STEP_TIMEOUT = 10.0
-
-# Accessible names the controls are found by.
-FIRST = "Πρώτος προσθετέος"
-SECOND = "Δεύτερος προσθετέος"
-CHECK = "ΕΛΕΓΧΟΣ"
-NEW_ATTEMPT = "ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ"
-RETURN = "ΕΠΙΣΤΡΟΦΗ"
-START = "ΑΡΧΗ"
-RIGHT_TALLY = "Σωστές απαντήσεις"
-WRONG_TALLY = "Λάθος απαντήσεις"
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=(\w+))? ?\{")
 

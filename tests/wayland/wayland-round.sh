@@ -34,12 +34,7 @@ status=1
 
 cleanup() {
     set +e
-    end_marked_processes
-    if [ "$status" -eq 0 ]; then
-        rm -rf "$run"
-    else
-        echo "wayland-round: logs kept in $run" >&2
-    fi
+    end_round wayland-round "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM

@@ -26,22 +26,15 @@ import subprocess
 import sys
 import time
 
+from atspi_program import (
+    CHECK, END, FIRST, NEW_ATTEMPT, RETURN, RIGHT_TALLY, SECOND, START, WRONG_TALLY, Program)
+
 STEP_TIMEOUT = 10.0
 HOLD_SECONDS = 3
 # sway's own defaults, set so that the round does not depend on them.
 REPEAT_DELAY_MS = 600
 REPEAT_RATE = 25
 
-# Accessible names the controls are found by.
-FIRST = "Πρώτος προσθετέος"
-SECOND = "Δεύτερος προσθετέος"
-CHECK = "ΕΛΕΓΧΟΣ"
-NEW_ATTEMPT = "ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ"
-RETURN = "ΕΠΙΣΤΡΟΦΗ"
-START = "ΑΡΧΗ"
-END = "ΤΕΛΟΣ"
-RIGHT_TALLY = "Σωστές απαντήσεις"
-WRONG_TALLY = "Λάθος απαντήσεις"
 
 
 class RoundFailed(Exception):
@@ -284,9 +277,6 @@ def versions(sway):
 def main():
     path, folder = sys.argv[1:3]
     startBus(folder)
-    # AT-SPI connects to the session bus as it is imported.
-    from atspi_program import Program
-
     sway = Sway(folder)
     failed = 0
     try:
